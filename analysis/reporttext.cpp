@@ -1,0 +1,30 @@
+#include "analysis/reporttext.h"
+
+#include <QLocale>
+
+namespace Analysis {
+
+QString escapeHtml(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+QString percentText(double value)
+{
+    return QLocale().toString(value, 'f', 0) + QStringLiteral(" %");
+}
+
+QString tableRow(const QStringList &cells, bool header)
+{
+    const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
+    const QString rightAligned = QStringLiteral(" class=\"n\"");
+    QString row = QStringLiteral("<tr>");
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        // One multi-argument call, so a "%1" inside a cell stays literal.
+        row += QStringLiteral("<%1%2>%3</%1>").arg(tag, i == 0 ? QString() : rightAligned, cells.at(i));
+    }
+    row += QStringLiteral("</tr>");
+    return row;
+}
+
+} // namespace Analysis

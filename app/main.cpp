@@ -1,0 +1,32 @@
+#include "app/application.h"
+#include "app/config.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+
+#include <QIcon>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vindoro Viewer"));
+    QCoreApplication::setOrganizationName(QStringLiteral(VIEWER_ORGANIZATION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/viewer/icon.png")));
+
+    // Installed before the window exists, so everything it builds is translated.
+    QTranslator programTranslator;
+    QTranslator toolkitTranslator;
+    installCatalogues(QLocale::system(), programTranslator, toolkitTranslator);
+
+    MainWindow window;
+    app.mainWindow = &window;
+    window.show();
+
+    const QString path = startupFile(app.pendingFile, QCoreApplication::arguments());
+    if (!path.isEmpty())
+        QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
+
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QLocale;
+class QTranslator;
+
+inline const QString PROGRAM_CATALOGUE = QStringLiteral(":/viewer/translations/viewer_de.qm");
+inline const QString TOOLKIT_CATALOGUE = QStringLiteral(":/viewer/translations/qtbase_de.qm");
+
+// Loads and installs both German catalogues when the locale's language is
+// German, whatever its country; a catalogue that fails to load is skipped and
+// the other one is still tried. Other languages install nothing.
+void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator &toolkit,
+                       const QString &programFile = PROGRAM_CATALOGUE,
+                       const QString &toolkitFile = TOOLKIT_CATALOGUE);
+
+// The file to open at start: a document the operating system asked for wins
+// over the first command-line argument; later arguments are ignored.
+[[nodiscard]] QString startupFile(const QString &pendingFile, const QStringList &arguments);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+// Password-based protection: AES-256 (own code, forward cipher only), AES-256 in
+// counter mode, HMAC-SHA-256 and PBKDF2-HMAC-SHA-256, and the encrypt-then-MAC
+// envelope built from them. Wrong input is answered with an empty result.
+class CryptoLibrary : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CryptoLibrary(QObject *parent = nullptr);
+
+    // Iteration count that encrypt() writes, and the range that decrypt() accepts.
+    static constexpr int ITERATIONS = 310000;
+    static constexpr int MIN_ITERATIONS = 1000;
+    static constexpr int MAX_ITERATIONS = 10000000;
+
+    [[nodiscard]] static QByteArray aes256EncryptBlock(const QByteArray &key, const QByteArray &block);
+    [[nodiscard]] static QByteArray aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &data);
+    [[nodiscard]] static QByteArray hmacSha256(const QByteArray &key, const QByteArray &message);
+    [[nodiscard]] static QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
+                                                 int keyLength);
+
+    // Seals the plaintext under the password with the standard iteration count.
+    [[nodiscard]] static QJsonObject encrypt(const QByteArray &plaintext, const QString &password);
+    // Opens an envelope; *ok (when given) is true only when the tag matched,
+    // since an empty plaintext is a valid result.
+    [[nodiscard]] static QByteArray decrypt(const QJsonObject &envelope, const QString &password, bool *ok);
+
+    // Same envelope with a chosen iteration count. The test tool and the tests
+    // use it to build envelopes that open quickly; the viewer never writes one.
+    [[nodiscard]] static QJsonObject encryptWithIterations(const QByteArray &plaintext, const QString &password,
+                                                           int iterations);
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+struct ScaleValue {
+    QString name;
+    int type = 0; // 1 is a yes/no scale; other kinds are numeric
+    int value = 0;
+};
+
+struct MoodEntry {
+    QDateTime stamp;
+    int emotion = 2; // 0 "Very good" .. 4 "Very bad"
+    int energy = 0;  // 0..100
+    int stress = 0;  // 0..100
+    QString notes;
+    QList<ScaleValue> scales;
+};
+
+struct TriggerItem {
+    QString name;
+    int intensity = 0; // 0..10
+};
+
+struct TriggerEntry {
+    QDateTime stamp;
+    QString notes;
+    QList<TriggerItem> items;
+};
+
+struct Activity {
+    QDate day;
+    QString time;
+    int duration = 0; // minutes
+    QString name;
+    int cost = 0; // energy units; negative means recharging
+    bool done = false;
+};
+
+struct Routine {
+    QString name;
+    QString kind;
+    QStringList steps;
+    QMap<QDate, int> done; // steps ticked off per day
+};
+
+struct AboutMeSection {
+    QString heading;
+    QString text;
+};
+
+// One calendar day condensed from the entry lists. The means are -1.0 on a day
+// without moods; readers test moodCount before using them.
+struct DaySummary {
+    int moodCount = 0;
+    double wellBeing = -1.0;
+    double energy = -1.0;
+    double stress = -1.0;
+    int triggerCount = 0;
+    int maxIntensity = 0;
+    QMap<QString, int> triggerIntensity;
+    int activityCount = 0;
+    int planned = 0;
+    int recharging = 0;
+    int routineSteps = 0;
+};
+
+enum class LoadResult {
+    Ok = 0,
+    NotAnExport = 1,
+    NewerFormat = 2,
+    WrongPassword = 3,
+    Damaged = 4,
+};
+
+class ExportData
+{
+public:
+    QString name;
+    QString appVersion;
+    QDateTime created;
+    QDate from;
+    QDate to;
+    QString language;
+    bool moodsShared = false;
+    bool triggersShared = false;
+    bool activitiesShared = false;
+    bool routinesShared = false;
+    bool notesShared = false;
+    QList<MoodEntry> moods;
+    QList<TriggerEntry> triggers;
+    QList<Activity> activities;
+    int energyBudget = 12;
+    QList<Routine> routines;
+    QList<AboutMeSection> aboutMe;
+    QMap<QDate, DaySummary> days;
+    bool loaded = false;
+
+    void clear();
+    [[nodiscard]] LoadResult load(const QByteArray &fileContent, const QString &password);
+    void summarize();
+
+    [[nodiscard]] QStringList triggerNames() const;
+    [[nodiscard]] QStringList scaleNames() const;
+    [[nodiscard]] QDate firstEntry() const;
+    [[nodiscard]] QDate lastEntry() const;
+};

@@ -1,0 +1,208 @@
+// The main window's frame: menus, welcome page, status text, title, About box
+// and which drags it accepts.
+
+#include "app/mainwindow.h"
+#include "support/modalwatcher.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void menus();
+    void welcomePage();
+    void statusAndTitle();
+    void browsers();
+    void aboutBox();
+    void dragAcceptance_data();
+    void dragAcceptance();
+    void dropOpensDeferred();
+};
+
+static QAction *findAction(QMenuBar *bar, const QString &menuTitle, const QString &actionText)
+{
+    for (QAction *menuAction : bar->actions()) {
+        if (menuAction->text() != menuTitle || !menuAction->menu())
+            continue;
+        for (QAction *action : menuAction->menu()->actions()) {
+            if (action->text() == actionText)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+void TestMainWindow::menus()
+{
+    MainWindow window;
+    QMenuBar *bar = window.menuBar();
+    QStringList menuTitles;
+    for (QAction *a : bar->actions())
+        menuTitles << a->text();
+    QCOMPARE(menuTitles, (QStringList{"&File", "&Help"}));
+
+    QStringList fileItems;
+    for (QAction *a : bar->actions().at(0)->menu()->actions())
+        fileItems << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    QCOMPARE(fileItems, (QStringList{"&Open...", "&Close", "|", "&Quit"}));
+
+    QAction *open = findAction(bar, "&File", "&Open...");
+    QAction *close = findAction(bar, "&File", "&Close");
+    QAction *quit = findAction(bar, "&File", "&Quit");
+    QAction *about = findAction(bar, "&Help", "&About Vindoro Viewer");
+    QVERIFY(open && close && quit && about);
+    QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(close->shortcut(), QKeySequence(QKeySequence::Close));
+    QCOMPARE(quit->shortcut(), QKeySequence(QKeySequence::Quit));
+    QCOMPARE(quit->menuRole(), QAction::QuitRole);
+    QCOMPARE(about->menuRole(), QAction::AboutRole);
+    QVERIFY(open->isEnabled());
+    QVERIFY(!close->isEnabled());
+}
+
+void TestMainWindow::welcomePage()
+{
+    MainWindow window;
+    auto *stack = window.findChild<QStackedWidget *>("stack");
+    QVERIFY(stack);
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(window.findChild<QTabWidget *>("tabs")->count(), 0);
+    QCOMPARE(window.size(), QSize(1180, 800));
+    QVERIFY(window.acceptDrops());
+
+    QWidget *page = stack->widget(0);
+    QStringList texts;
+    QList<bool> enabled;
+    const QPixmap *image = nullptr;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull()) {
+            texts << label->text();
+            enabled << label->isEnabled();
+            QVERIFY(label->wordWrap());
+            QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        } else {
+            static QPixmap copy;
+            copy = label->pixmap();
+            image = &copy;
+        }
+    }
+    QVERIFY(image);
+    QCOMPARE(image->size(), QSize(96, 96));
+    QCOMPARE(texts, (QStringList{
+                        "<h1>Vindoro Viewer</h1>",
+                        "Opens files that someone created for you in the Vindoro app (Data for professionals). You "
+                        "need the password that the person gave you separately.\n\nYou can look at the data, but not "
+                        "change or save it.",
+                        "Or drag a .vindoro file into this window.",
+                        "These are entries the person made in Vindoro themselves. Vindoro Viewer only shows, "
+                        "summarizes and compares them. It is not a diagnosis, contains no assessment of the person "
+                        "and no treatment recommendations, and it is not a medical device.",
+                    }));
+    QCOMPARE(enabled, (QList<bool>{true, true, false, false}));
+
+    auto buttons = page->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.at(0)->text(), QStringLiteral("Open file..."));
+    QVERIFY(buttons.at(0)->isDefault());
+    QCOMPARE(buttons.at(0)->minimumWidth(), 200);
+}
+
+void TestMainWindow::statusAndTitle()
+{
+    MainWindow window;
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Read only. The data is kept in memory only and is removed when the file is closed."));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer"));
+}
+
+void TestMainWindow::browsers()
+{
+    MainWindow window;
+    for (const char *name : {"overviewBrowser", "patternsBrowser", "aboutMeBrowser", "dayBrowser"}) {
+        auto *browser = window.findChild<QTextBrowser *>(name);
+        QVERIFY2(browser, name);
+        QVERIFY(!browser->openLinks());
+        QCOMPARE(browser->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(browser->contextMenuPolicy(), Qt::NoContextMenu);
+        QCOMPARE(browser->document()->documentMargin(), 18.0);
+        QCOMPARE(browser->document()->defaultStyleSheet().size(), 574);
+    }
+}
+
+void TestMainWindow::aboutBox()
+{
+    MainWindow window;
+    ModalWatcher watcher;
+    findAction(window.menuBar(), "&Help", "&About Vindoro Viewer")->trigger();
+    QCOMPARE(watcher.seen.size(), 1);
+    const ModalWatcher::Seen &box = watcher.seen.at(0);
+    QCOMPARE(box.title, QStringLiteral("About Vindoro Viewer"));
+    QCOMPARE(box.text, QStringLiteral("<h3>Vindoro Viewer 1.0.2</h3>"));
+    QVERIFY(box.informative.startsWith(QStringLiteral(
+        "Shows data that a person shared from the Vindoro app. The data can only be looked at: it can't be changed, "
+        "saved or printed, and it is removed from memory when the file is closed. Nothing is sent over the "
+        "internet.\n\nThese are entries the person made in Vindoro themselves.")));
+    QVERIFY(box.informative.contains(QStringLiteral("not a medical device.\n\nhttp")));
+}
+
+void TestMainWindow::dragAcceptance_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    const QUrl file = QUrl::fromLocalFile("/tmp/export.vindoro");
+    QTest::newRow("one export") << QList<QUrl>{file} << QString() << true;
+    QTest::newRow("one file of another extension")
+        << QList<QUrl>{QUrl::fromLocalFile("/tmp/notes.txt")} << QString() << true;
+    QTest::newRow("two files") << QList<QUrl>{file, QUrl::fromLocalFile("/tmp/b.vindoro")} << QString() << false;
+    QTest::newRow("web address") << QList<QUrl>{QUrl("https://example.org/a.vindoro")} << QString() << false;
+    QTest::newRow("plain text") << QList<QUrl>{} << "/tmp/export.vindoro" << false;
+}
+
+void TestMainWindow::dragAcceptance()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    MainWindow window;
+    QMimeData data;
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    if (!text.isEmpty())
+        data.setText(text);
+    QDragEnterEvent event(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+    QCOMPARE(event.isAccepted(), accepted);
+}
+
+void TestMainWindow::dropOpensDeferred()
+{
+    MainWindow window;
+    ModalWatcher watcher;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/nonexistent/dropped.vindoro")});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY(watcher.seen.isEmpty()); // the drop handler itself opens nothing
+    QTRY_COMPARE(watcher.texts(), QStringList{"The file could not be opened."});
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

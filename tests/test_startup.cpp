@@ -1,0 +1,164 @@
+// Start-up: the catalogue choice, the file to open at start, and the
+// operating system's requests to open a document.
+
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "support/modalwatcher.h"
+
+#include <QFileOpenEvent>
+#include <QLocale>
+#include <QTest>
+#include <QTranslator>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void catalogues_data();
+    void catalogues();
+    void failedCatalogueIsSkipped_data();
+    void failedCatalogueIsSkipped();
+    void startupFile_data();
+    void startupFile();
+    void fileOpenBeforeWindow();
+    void fileOpenAfterWindow();
+
+private:
+    Application *app() const { return static_cast<Application *>(QCoreApplication::instance()); }
+};
+
+static QString translatedProgramText()
+{
+    return QCoreApplication::translate("MainWindow", "About me");
+}
+
+static QString translatedToolkitText()
+{
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
+
+void TestStartup::catalogues_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("programText");
+    QTest::addColumn<QString>("toolkitText");
+    QTest::newRow("German, Germany") << "de_DE" << "Das bin ich" << "Abbrechen";
+    QTest::newRow("German, Austria") << "de_AT" << "Das bin ich" << "Abbrechen";
+    QTest::newRow("German, Switzerland") << "de_CH" << "Das bin ich" << "Abbrechen";
+    QTest::newRow("English") << "en_US" << "About me" << "Cancel";
+    QTest::newRow("French") << "fr_FR" << "About me" << "Cancel";
+}
+
+void TestStartup::catalogues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, programText);
+    QFETCH(QString, toolkitText);
+    {
+        QTranslator program;
+        QTranslator toolkit;
+        installCatalogues(QLocale(locale), program, toolkit);
+        QCOMPARE(translatedProgramText(), programText);
+        QCOMPARE(translatedToolkitText(), toolkitText);
+    }
+    // The translators remove themselves when destroyed.
+    QCOMPARE(translatedProgramText(), QStringLiteral("About me"));
+}
+
+void TestStartup::failedCatalogueIsSkipped_data()
+{
+    QTest::addColumn<QString>("programFile");
+    QTest::addColumn<QString>("toolkitFile");
+    QTest::addColumn<QString>("programText");
+    QTest::addColumn<QString>("toolkitText");
+    QTest::newRow("program catalogue missing")
+        << ":/viewer/translations/missing.qm" << TOOLKIT_CATALOGUE << "About me" << "Abbrechen";
+    QTest::newRow("toolkit catalogue missing")
+        << PROGRAM_CATALOGUE << ":/viewer/translations/missing.qm" << "Das bin ich" << "Cancel";
+}
+
+void TestStartup::failedCatalogueIsSkipped()
+{
+    QFETCH(QString, programFile);
+    QFETCH(QString, toolkitFile);
+    QFETCH(QString, programText);
+    QFETCH(QString, toolkitText);
+    QTranslator program;
+    QTranslator toolkit;
+    installCatalogues(QLocale(QStringLiteral("de_DE")), program, toolkit, programFile, toolkitFile);
+    QCOMPARE(translatedProgramText(), programText);
+    QCOMPARE(translatedToolkitText(), toolkitText);
+}
+
+void TestStartup::startupFile_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    const QString program = QStringLiteral("vindoro-viewer");
+    QTest::newRow("no argument") << QString() << QStringList{program} << QString();
+    QTest::newRow("one path") << QString() << QStringList{program, "a.vindoro"} << "a.vindoro";
+    QTest::newRow("two paths, first wins") << QString() << QStringList{program, "a.vindoro", "b.vindoro"}
+                                           << "a.vindoro";
+    QTest::newRow("empty first argument") << QString() << QStringList{program, "", "b.vindoro"} << QString();
+    QTest::newRow("options are not parsed") << QString() << QStringList{program, "--help"} << "--help";
+    QTest::newRow("file-open event wins") << "event.vindoro" << QStringList{program, "a.vindoro"}
+                                          << "event.vindoro";
+}
+
+void TestStartup::startupFile()
+{
+    QFETCH(QString, pending);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QCOMPARE(::startupFile(pending, arguments), expected);
+}
+
+void TestStartup::fileOpenBeforeWindow()
+{
+    QVERIFY(!app()->mainWindow);
+    ModalWatcher watcher;
+    QFileOpenEvent first(QStringLiteral("/nonexistent/first.vindoro"));
+    QFileOpenEvent second(QStringLiteral("/nonexistent/second.vindoro"));
+    QVERIFY(QCoreApplication::sendEvent(app(), &first));
+    QVERIFY(QCoreApplication::sendEvent(app(), &second));
+    QCOMPARE(app()->pendingFile, QStringLiteral("/nonexistent/second.vindoro"));
+    QTest::qWait(50);
+    QVERIFY(watcher.seen.isEmpty()); // nothing is opened before there is a window
+    QCOMPARE(::startupFile(app()->pendingFile, {"viewer", "argument.vindoro"}),
+             QStringLiteral("/nonexistent/second.vindoro"));
+    app()->pendingFile.clear();
+}
+
+void TestStartup::fileOpenAfterWindow()
+{
+    MainWindow window;
+    app()->mainWindow = &window;
+    ModalWatcher watcher;
+    QFileOpenEvent first(QStringLiteral("/nonexistent/first.vindoro"));
+    QFileOpenEvent second(QStringLiteral("/nonexistent/second.vindoro"));
+    QVERIFY(QCoreApplication::sendEvent(app(), &first));
+    QVERIFY(QCoreApplication::sendEvent(app(), &second));
+    // Deferred: no dialog while the event handler runs.
+    QVERIFY(watcher.seen.isEmpty());
+    QVERIFY(app()->pendingFile.isEmpty());
+    QTRY_COMPARE(watcher.seen.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(watcher.seen.size(), 2);
+    for (const ModalWatcher::Seen &s : watcher.seen) {
+        QCOMPARE(s.title, QStringLiteral("Open file"));
+        QCOMPARE(s.text, QStringLiteral("The file could not be opened."));
+    }
+    app()->mainWindow = nullptr;
+}
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_startup.moc"
