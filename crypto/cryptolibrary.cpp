@@ -41,7 +41,6 @@ constexpr int KEY_WORDS = 4 * (ROUNDS + 1);
 // byte, so a column loads from memory as a little-endian word.
 using Word = std::uint32_t;
 using KeySchedule = std::array<Word, KEY_WORDS>;
-using State = std::array<Word, 4>;
 
 Word loadColumn(const unsigned char *p)
 {
@@ -56,7 +55,7 @@ void storeColumn(Word w, unsigned char *p)
     p[3] = std::uint8_t(w >> 24);
 }
 
-Word rotateDown(Word w, int bytes)
+inline Word rotateDown(Word w, int bytes)
 {
     return (w >> (8 * bytes)) | (w << (32 - 8 * bytes));
 }
@@ -68,7 +67,7 @@ Word subWord(Word w)
 }
 
 // Multiplication by x in GF(2^8) on all four bytes of a column at once.
-Word doubleBytes(Word w)
+inline Word doubleBytes(Word w)
 {
     return ((w & 0x7f7f7f7fU) << 1) ^ (((w >> 7) & 0x01010101U) * 0x1bU);
 }
@@ -89,37 +88,58 @@ KeySchedule expandKey(const unsigned char *key)
     return w;
 }
 
-// SubBytes and ShiftRows together: row r of column c comes from column c + r.
-State subShift(const State &s)
+// The S-box once per row position, each entry already shifted into its row's
+// byte, so a substituted column is four lookups ORed together.
+using RowBox = std::array<Word, 256>;
+constexpr std::array<RowBox, 4> makeRowBoxes()
 {
-    State out;
-    for (int c = 0; c < 4; ++c) {
-        out[c] = Word(SBOX[s[c] & 0xff]) | Word(SBOX[(s[(c + 1) % 4] >> 8) & 0xff]) << 8
-                 | Word(SBOX[(s[(c + 2) % 4] >> 16) & 0xff]) << 16 | Word(SBOX[s[(c + 3) % 4] >> 24]) << 24;
+    std::array<RowBox, 4> boxes{};
+    for (int row = 0; row < 4; ++row) {
+        for (int x = 0; x < 256; ++x)
+            boxes[row][x] = Word(SBOX[x]) << (8 * row);
     }
-    return out;
+    return boxes;
+}
+constexpr std::array<RowBox, 4> ROW_SBOX = makeRowBoxes();
+
+// SubBytes and ShiftRows together: row r of column c comes from column c + r.
+inline Word subShiftColumn(Word c0, Word c1, Word c2, Word c3)
+{
+    return ROW_SBOX[0][c0 & 0xff] | ROW_SBOX[1][(c1 >> 8) & 0xff] | ROW_SBOX[2][(c2 >> 16) & 0xff]
+           | ROW_SBOX[3][c3 >> 24];
 }
 
-// b_r = 2 a_r ^ 3 a_{r+1} ^ a_{r+2} ^ a_{r+3} = 2 (a_r ^ a_{r+1}) ^ a_{r+1} ^ a_{r+2} ^ a_{r+3}
-Word mixColumn(Word a)
+// b_r = 2 a_r ^ 3 a_{r+1} ^ a_{r+2} ^ a_{r+3}; with t = a ^ (a rotated by one row)
+// that is 2 t_r ^ a_{r+1} ^ t_{r+2}.
+inline Word mixColumn(Word a)
 {
     const Word a1 = rotateDown(a, 1);
-    return doubleBytes(a ^ a1) ^ a1 ^ rotateDown(a, 2) ^ rotateDown(a, 3);
+    const Word t = a ^ a1;
+    return doubleBytes(t) ^ a1 ^ rotateDown(t, 2);
 }
 
 void encryptBlock(const KeySchedule &w, const unsigned char *in, unsigned char *out)
 {
-    State s;
-    for (int c = 0; c < 4; ++c)
-        s[c] = loadColumn(in + 4 * c) ^ w[c];
+    Word s0 = loadColumn(in) ^ w[0];
+    Word s1 = loadColumn(in + 4) ^ w[1];
+    Word s2 = loadColumn(in + 8) ^ w[2];
+    Word s3 = loadColumn(in + 12) ^ w[3];
     for (int round = 1; round < ROUNDS; ++round) {
-        s = subShift(s);
-        for (int c = 0; c < 4; ++c)
-            s[c] = mixColumn(s[c]) ^ w[4 * round + c];
+        const Word *k = w.data() + 4 * round;
+        const Word t0 = mixColumn(subShiftColumn(s0, s1, s2, s3)) ^ k[0];
+        const Word t1 = mixColumn(subShiftColumn(s1, s2, s3, s0)) ^ k[1];
+        const Word t2 = mixColumn(subShiftColumn(s2, s3, s0, s1)) ^ k[2];
+        const Word t3 = mixColumn(subShiftColumn(s3, s0, s1, s2)) ^ k[3];
+        s0 = t0;
+        s1 = t1;
+        s2 = t2;
+        s3 = t3;
     }
-    s = subShift(s);
-    for (int c = 0; c < 4; ++c)
-        storeColumn(s[c] ^ w[4 * ROUNDS + c], out + 4 * c);
+    const Word *k = w.data() + 4 * ROUNDS;
+    storeColumn(subShiftColumn(s0, s1, s2, s3) ^ k[0], out);
+    storeColumn(subShiftColumn(s1, s2, s3, s0) ^ k[1], out + 4);
+    storeColumn(subShiftColumn(s2, s3, s0, s1) ^ k[2], out + 8);
+    storeColumn(subShiftColumn(s3, s0, s1, s2) ^ k[3], out + 12);
 }
 
 void incrementCounter(unsigned char *block)

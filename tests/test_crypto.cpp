@@ -1,10 +1,457 @@
+// The protection primitives against published known answers, and the
+// envelope against its rules and against an independent implementation.
+
 #include "crypto/cryptolibrary.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray repeated(char byte, int count)
+{
+    return QByteArray(count, byte);
+}
+
+QByteArray readFixture(const QString &name)
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+// Builds an envelope straight from the primitives, so the reader can be given
+// shapes that encrypt() never writes (an empty salt, any counter).
+QJsonObject seal(const QByteArray &plaintext, const QString &password, int iterations, const QByteArray &salt,
+                 const QByteArray &iv)
+{
+    const QByteArray keys = CryptoLibrary::pbkdf2Sha256(password.toUtf8(), salt, iterations, 64);
+    const QByteArray ciphertext = CryptoLibrary::aes256Ctr(keys.left(32), iv, plaintext);
+    QByteArray count(4, '\0');
+    qToBigEndian(quint32(iterations), count.data());
+    const QByteArray tag = CryptoLibrary::hmacSha256(keys.mid(32), count + salt + iv + ciphertext);
+    return QJsonObject{{"v", 1},
+                       {"iter", iterations},
+                       {"salt", QString::fromLatin1(salt.toBase64())},
+                       {"iv", QString::fromLatin1(iv.toBase64())},
+                       {"data", QString::fromLatin1(ciphertext.toBase64())},
+                       {"mac", QString::fromLatin1(tag.toBase64())}};
+}
+
+const QString PASSWORD = QStringLiteral("tide-lamp-9");
+const QByteArray SALT = hex("000102030405060708090a0b0c0d0e0f");
+const QByteArray IV = hex("f0f1f2f3f4f5f6f70001020304050607");
+
+QByteArray flipBit(QByteArray bytes, int bit)
+{
+    bytes[bit / 8] = char(bytes[bit / 8] ^ (1 << (bit % 8)));
+    return bytes;
+}
+
+} // namespace
+
 class TestCrypto : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void placeholder() {}
+    void aesBlock_data();
+    void aesBlock();
+    void ctrKnownAnswer_data();
+    void ctrKnownAnswer();
+    void ctrLengths_data();
+    void ctrLengths();
+    void ctrCounterCarry();
+    void ctrBadSizes_data();
+    void ctrBadSizes();
+    void hmac_data();
+    void hmac();
+    void pbkdf2_data();
+    void pbkdf2();
+    void pbkdf2KeyLengths();
+
+    void roundTrip_data();
+    void roundTrip();
+    void rejections_data();
+    void rejections();
+    void emptySaltAccepted();
+    void anyFlippedBitFails_data();
+    void anyFlippedBitFails();
+    void changedIterationsFail();
+    void wrongPasswordFails();
+    void nullFlagAllowed();
+    void encryptDraws();
+
+    void opensIndependentEnvelope();
+    void independentReaderOpensOurs();
 };
+
+// FIPS 197 Appendix C.3 (AES-256).
+void TestCrypto::aesBlock_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray key = hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    const QByteArray block = hex("00112233445566778899aabbccddeeff");
+    QTest::newRow("C.3") << key << block << hex("8ea2b7ca516745bfeafc49904b496089");
+    QTest::newRow("31-byte key") << key.left(31) << block << QByteArray();
+    QTest::newRow("33-byte key") << key + "x" << block << QByteArray();
+    QTest::newRow("15-byte block") << key << block.left(15) << QByteArray();
+    QTest::newRow("17-byte block") << key << block + "x" << QByteArray();
+}
+
+void TestCrypto::aesBlock()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(CryptoLibrary::aes256EncryptBlock(key, block), expected);
+}
+
+// NIST SP 800-38A F.5.5 (CTR-AES256.Encrypt) and F.5.6 (CTR-AES256.Decrypt),
+// all four blocks; the second block's counter carries from byte 15 into 14.
+void TestCrypto::ctrKnownAnswer_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+    const QByteArray plaintext = hex("6bc1bee22e409f96e93d7e117393172a"
+                                     "ae2d8a571e03ac9c9eb76fac45af8e51"
+                                     "30c81c46a35ce411e5fbc1191a0a52ef"
+                                     "f69f2445df4f9b17ad2b417be66c3710");
+    const QByteArray ciphertext = hex("601ec313775789a5b7a7f504bbf3d228"
+                                      "f443e3ca4d62b59aca84e990cacaf5c5"
+                                      "2b0930daa23de94ce87017ba2d84988d"
+                                      "dfc9c58db67aada613c2dd08457941a6");
+    QTest::newRow("F.5.5 encrypt") << plaintext << ciphertext;
+    QTest::newRow("F.5.6 decrypt") << ciphertext << plaintext;
+}
+
+static const QByteArray CTR_KEY = QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+static const QByteArray CTR_IV = QByteArray::fromHex("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
+
+void TestCrypto::ctrKnownAnswer()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    QCOMPARE(CryptoLibrary::aes256Ctr(CTR_KEY, CTR_IV, input), output);
+}
+
+// Prefixes of the SP 800-38A stream: a partial block uses only the leading key
+// stream bytes, and each length gives exactly that many bytes.
+void TestCrypto::ctrLengths_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length : {0, 1, 15, 16, 17, 63})
+        QTest::addRow("%d bytes", length) << length;
+}
+
+void TestCrypto::ctrLengths()
+{
+    QFETCH(int, length);
+    const QByteArray ciphertext = hex("601ec313775789a5b7a7f504bbf3d228"
+                                      "f443e3ca4d62b59aca84e990cacaf5c5"
+                                      "2b0930daa23de94ce87017ba2d84988d"
+                                      "dfc9c58db67aada613c2dd08457941a6");
+    const QByteArray plaintext = hex("6bc1bee22e409f96e93d7e117393172a"
+                                     "ae2d8a571e03ac9c9eb76fac45af8e51"
+                                     "30c81c46a35ce411e5fbc1191a0a52ef"
+                                     "f69f2445df4f9b17ad2b417be66c3710");
+    const QByteArray encrypted = CryptoLibrary::aes256Ctr(CTR_KEY, CTR_IV, plaintext.left(length));
+    QCOMPARE(encrypted, ciphertext.left(length));
+    QCOMPARE(CryptoLibrary::aes256Ctr(CTR_KEY, CTR_IV, encrypted), plaintext.left(length));
+}
+
+// After a block whose last eight bytes are 0xff the counter wraps to eight
+// 0x00 bytes; the first eight bytes never change.
+void TestCrypto::ctrCounterCarry()
+{
+    const QByteArray iv = hex("0123456789abcdefffffffffffffffff");
+    const QByteArray next = hex("0123456789abcdef0000000000000000");
+    const QByteArray stream = CryptoLibrary::aes256Ctr(CTR_KEY, iv, QByteArray(32, '\0'));
+    QCOMPARE(stream.left(16), CryptoLibrary::aes256EncryptBlock(CTR_KEY, iv));
+    QCOMPARE(stream.mid(16), CryptoLibrary::aes256EncryptBlock(CTR_KEY, next));
+}
+
+void TestCrypto::ctrBadSizes_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("iv");
+    QTest::newRow("31-byte key") << CTR_KEY.left(31) << CTR_IV;
+    QTest::newRow("33-byte key") << CTR_KEY + "x" << CTR_IV;
+    QTest::newRow("15-byte iv") << CTR_KEY << CTR_IV.left(15);
+    QTest::newRow("17-byte iv") << CTR_KEY << CTR_IV + "x";
+}
+
+void TestCrypto::ctrBadSizes()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, iv);
+    QCOMPARE(CryptoLibrary::aes256Ctr(key, iv, QByteArrayLiteral("some data")), QByteArray());
+}
+
+// RFC 4231 §4.2-4.8 (HMAC-SHA-256). Test case 5 publishes only the first
+// 128 bits of its output.
+void TestCrypto::hmac_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("1") << repeated('\x0b', 20) << QByteArray("Hi There")
+                       << hex("b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    QTest::newRow("2") << QByteArray("Jefe") << QByteArray("what do ya want for nothing?")
+                       << hex("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    QTest::newRow("3") << repeated('\xaa', 20) << repeated('\xdd', 50)
+                       << hex("773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe");
+    QTest::newRow("4") << hex("0102030405060708090a0b0c0d0e0f10111213141516171819") << repeated('\xcd', 50)
+                       << hex("82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b");
+    QTest::newRow("5 (128 bits)") << repeated('\x0c', 20) << QByteArray("Test With Truncation")
+                                  << hex("a3b6167473100ee06e0c796c2955552b");
+    QTest::newRow("6") << repeated('\xaa', 131) << QByteArray("Test Using Larger Than Block-Size Key - Hash Key First")
+                       << hex("60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+    QTest::newRow("7") << repeated('\xaa', 131)
+                       << QByteArray("This is a test using a larger than block-size key and a larger than block-size "
+                                     "data. The key needs to be hashed before being used by the HMAC algorithm.")
+                       << hex("9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2");
+}
+
+void TestCrypto::hmac()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, expected);
+    const QByteArray mac = CryptoLibrary::hmacSha256(key, message);
+    QCOMPARE(mac.size(), 32);
+    QCOMPARE(mac.left(expected.size()), expected);
+}
+
+// RFC 7914 §11 (PBKDF2-HMAC-SHA256).
+void TestCrypto::pbkdf2_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::addColumn<int>("iterations");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("passwd/salt/1") << QByteArray("passwd") << QByteArray("salt") << 1
+                                   << hex("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                                          "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    QTest::newRow("Password/NaCl/80000") << QByteArray("Password") << QByteArray("NaCl") << 80000
+                                         << hex("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                                                "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
+}
+
+void TestCrypto::pbkdf2()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QByteArray, salt);
+    QFETCH(int, iterations);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(CryptoLibrary::pbkdf2Sha256(password, salt, iterations, 64), expected);
+}
+
+void TestCrypto::pbkdf2KeyLengths()
+{
+    // RFC 7914 §11 first row: its 64 bytes are two blocks; shorter keys are
+    // prefixes of them (40 bytes need the second block, 32 only the first).
+    const QByteArray full = hex("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                                "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    QCOMPARE(CryptoLibrary::pbkdf2Sha256("passwd", "salt", 1, 40), full.left(40));
+    QCOMPARE(CryptoLibrary::pbkdf2Sha256("passwd", "salt", 1, 32), full.left(32));
+    QCOMPARE(CryptoLibrary::pbkdf2Sha256("passwd", "salt", 1, 1), full.left(1));
+    QCOMPARE(CryptoLibrary::pbkdf2Sha256("passwd", "salt", 1, 0), QByteArray());
+    QCOMPARE(CryptoLibrary::pbkdf2Sha256("passwd", "salt", 1, -5), QByteArray());
+    // A count of one or less is a single HMAC per block.
+    QCOMPARE(CryptoLibrary::pbkdf2Sha256("passwd", "salt", 0, 64), full);
+}
+
+void TestCrypto::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("plaintext");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one byte") << QByteArray("x");
+    QTest::newRow("text") << QByteArray("{\"name\": \"Grüße\"}");
+    QByteArray large(100000, '\0');
+    for (int i = 0; i < large.size(); ++i)
+        large[i] = char(i * 131 + (i >> 8));
+    QTest::newRow("100000 bytes") << large;
+}
+
+void TestCrypto::roundTrip()
+{
+    QFETCH(QByteArray, plaintext);
+    const QJsonObject envelope =
+        CryptoLibrary::encryptWithIterations(plaintext, PASSWORD, CryptoLibrary::MIN_ITERATIONS);
+    bool ok = false;
+    QCOMPARE(CryptoLibrary::decrypt(envelope, PASSWORD, &ok), plaintext);
+    QVERIFY(ok);
+}
+
+void TestCrypto::rejections_data()
+{
+    QTest::addColumn<QJsonObject>("envelope");
+    QTest::addColumn<bool>("opens");
+    const QJsonObject valid = seal("secret", PASSWORD, 1000, SALT, IV);
+    auto with = [&valid](const char *key, const QJsonValue &value) {
+        QJsonObject changed = valid;
+        if (value.isUndefined())
+            changed.remove(QLatin1String(key));
+        else
+            changed.insert(QLatin1String(key), value);
+        return changed;
+    };
+    QTest::newRow("valid") << valid << true;
+    // Out-of-range counts are refused before any key derivation.
+    QTest::newRow("iter 999") << with("iter", 999) << false;
+    QTest::newRow("iter 10000001") << with("iter", 10000001) << false;
+    QTest::newRow("iter missing") << with("iter", QJsonValue::Undefined) << false;
+    QTest::newRow("iter as text") << with("iter", "1000") << false;
+    QTest::newRow("iter 1000.5") << with("iter", 1000.5) << false;
+    QTest::newRow("v 2") << with("v", 2) << false;
+    QTest::newRow("v \"1\"") << with("v", "1") << false;
+    QTest::newRow("v missing") << with("v", QJsonValue::Undefined) << false;
+    QTest::newRow("iv 15 bytes") << with("iv", QString::fromLatin1(IV.left(15).toBase64())) << false;
+    QTest::newRow("iv 17 bytes") << with("iv", QString::fromLatin1((IV + "x").toBase64())) << false;
+    QTest::newRow("mac 31 bytes") << with("mac", QString::fromLatin1(QByteArray(31, 'm').toBase64())) << false;
+    QTest::newRow("mac 33 bytes") << with("mac", QString::fromLatin1(QByteArray(33, 'm').toBase64())) << false;
+    QTest::newRow("mac missing") << with("mac", QJsonValue::Undefined) << false;
+    QTest::newRow("data missing") << with("data", QJsonValue::Undefined) << false;
+    // The lenient decoder skips characters outside the alphabet.
+    QString spacedMac = valid.value("mac").toString();
+    spacedMac.insert(10, QStringLiteral(" \n*"));
+    QTest::newRow("mac with stray characters") << with("mac", spacedMac) << true;
+    QTest::newRow("empty object") << QJsonObject() << false;
+}
+
+void TestCrypto::rejections()
+{
+    QFETCH(QJsonObject, envelope);
+    QFETCH(bool, opens);
+    bool ok = !opens;
+    const QByteArray plaintext = CryptoLibrary::decrypt(envelope, PASSWORD, &ok);
+    QCOMPARE(ok, opens);
+    QCOMPARE(plaintext, opens ? QByteArray("secret") : QByteArray());
+}
+
+void TestCrypto::emptySaltAccepted()
+{
+    bool ok = false;
+    QCOMPARE(CryptoLibrary::decrypt(seal("pepper", PASSWORD, 1000, QByteArray(), IV), PASSWORD, &ok),
+             QByteArray("pepper"));
+    QVERIFY(ok);
+}
+
+void TestCrypto::anyFlippedBitFails_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *field : {"salt", "iv", "data", "mac"})
+        QTest::newRow(field) << QString::fromLatin1(field);
+}
+
+void TestCrypto::anyFlippedBitFails()
+{
+    QFETCH(QString, field);
+    const QJsonObject valid = seal("eight by", PASSWORD, 1000, SALT, IV);
+    const QByteArray original = QByteArray::fromBase64(valid.value(field).toString().toLatin1());
+    QVERIFY(!original.isEmpty());
+    for (int bit = 0; bit < original.size() * 8; ++bit) {
+        QJsonObject tampered = valid;
+        tampered.insert(field, QString::fromLatin1(flipBit(original, bit).toBase64()));
+        bool ok = true;
+        const QByteArray plaintext = CryptoLibrary::decrypt(tampered, PASSWORD, &ok);
+        if (ok || !plaintext.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("bit %1 of %2 went unnoticed").arg(bit).arg(field)));
+    }
+}
+
+void TestCrypto::changedIterationsFail()
+{
+    QJsonObject envelope = seal("secret", PASSWORD, 1000, SALT, IV);
+    envelope.insert(QStringLiteral("iter"), 1001);
+    bool ok = true;
+    QCOMPARE(CryptoLibrary::decrypt(envelope, PASSWORD, &ok), QByteArray());
+    QVERIFY(!ok);
+}
+
+void TestCrypto::wrongPasswordFails()
+{
+    const QJsonObject envelope = seal("secret", PASSWORD, 1000, SALT, IV);
+    for (const QString &password : {QStringLiteral("tide-lamp-8"), QStringLiteral(" tide-lamp-9"), QString()}) {
+        bool ok = true;
+        QCOMPARE(CryptoLibrary::decrypt(envelope, password, &ok), QByteArray());
+        QVERIFY(!ok);
+    }
+}
+
+void TestCrypto::nullFlagAllowed()
+{
+    const QJsonObject envelope = seal("secret", PASSWORD, 1000, SALT, IV);
+    QCOMPARE(CryptoLibrary::decrypt(envelope, PASSWORD, nullptr), QByteArray("secret"));
+    QCOMPARE(CryptoLibrary::decrypt(envelope, QStringLiteral("wrong"), nullptr), QByteArray());
+}
+
+// The one test at the real iteration count.
+void TestCrypto::encryptDraws()
+{
+    const QByteArray plaintext("same plaintext");
+    const QJsonObject first = CryptoLibrary::encrypt(plaintext, PASSWORD);
+    const QJsonObject second = CryptoLibrary::encrypt(plaintext, PASSWORD);
+    for (const QJsonObject &envelope : {first, second}) {
+        QCOMPARE(envelope.value("v").toInt(), 1);
+        QCOMPARE(envelope.value("iter").toInt(), 310000);
+        QCOMPARE(envelope.value("salt").toString().size(), 24);
+        QCOMPARE(envelope.value("iv").toString().size(), 24);
+        QCOMPARE(envelope.value("mac").toString().size(), 44);
+        const QByteArray iv = QByteArray::fromBase64(envelope.value("iv").toString().toLatin1());
+        QVERIFY(quint8(iv.at(8)) < 0x80);
+        bool ok = false;
+        QCOMPARE(CryptoLibrary::decrypt(envelope, PASSWORD, &ok), plaintext);
+        QVERIFY(ok);
+    }
+    for (const char *key : {"salt", "iv", "data", "mac"})
+        QVERIFY2(first.value(key) != second.value(key), key);
+}
+
+void TestCrypto::opensIndependentEnvelope()
+{
+    const QJsonObject envelope = QJsonDocument::fromJson(readFixture("independent_envelope.json")).object();
+    bool ok = false;
+    QCOMPARE(CryptoLibrary::decrypt(envelope, QStringLiteral("pass word ß"), &ok),
+             readFixture("independent_plaintext.txt"));
+    QVERIFY(ok);
+}
+
+void TestCrypto::independentReaderOpensOurs()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        QSKIP("python3 or openssl is not installed; the independent reader cannot run");
+
+    QByteArray plaintext;
+    for (int i = 0; i < 1000; ++i)
+        plaintext += char(i % 251);
+    const QJsonObject envelope =
+        CryptoLibrary::encryptWithIterations(plaintext, PASSWORD, CryptoLibrary::MIN_ITERATIONS);
+
+    QProcess reader;
+    reader.start(python, {QStringLiteral(TEST_DATA_DIR "/independent_export.py"), QStringLiteral("open"), PASSWORD});
+    QVERIFY(reader.waitForStarted());
+    reader.write(QJsonDocument(envelope).toJson());
+    reader.closeWriteChannel();
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(reader.readAllStandardOutput(), plaintext);
+}
+
 QTEST_GUILESS_MAIN(TestCrypto)
 #include "test_crypto.moc"
