@@ -1,16 +1,125 @@
-// The export model: its empty state.
+// The export model: its empty state, loading a file into it with every result
+// and conversion, and the day summaries and derived lists.
 
+#include "crypto/cryptolibrary.h"
 #include "data/exportdata.h"
+#include "data/inflate.h"
+#include "tools/exportwriter.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 #include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+const QString PASSWORD = QStringLiteral("moss-fern-41");
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+ExportOptions quick(bool compress = true)
+{
+    ExportOptions options;
+    options.iterations = CryptoLibrary::MIN_ITERATIONS;
+    options.compress = compress;
+    return options;
+}
+
+// A container around an arbitrary decrypted plaintext.
+QByteArray containerFor(const QByteArray &plaintext, const QString &compression)
+{
+    QJsonObject outer{{"application", "Vindoro"},
+                      {"type", "data-export"},
+                      {"format", 1},
+                      {"encryption", CryptoLibrary::encryptWithIterations(plaintext, PASSWORD, 1000)}};
+    if (!compression.isEmpty())
+        outer.insert("compression", compression);
+    return QJsonDocument(outer).toJson();
+}
+
+QByteArray bigEndianSize(quint32 size)
+{
+    QByteArray prefix(4, '\0');
+    qToBigEndian(size, prefix.data());
+    return prefix;
+}
+
+// A zlib stream of `size` zero bytes, made in chunks so the test never holds them.
+QByteArray deflateZeros(qint64 size)
+{
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_SPEED);
+    QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    qint64 left = size;
+    int flush = Z_NO_FLUSH;
+    do {
+        const qint64 take = std::min<qint64>(left, zeros.size());
+        left -= take;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef *>(zeros.data());
+        stream.avail_in = uInt(take);
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(chunk.data());
+            stream.avail_out = uInt(chunk.size());
+            deflate(&stream, flush);
+            out.append(chunk.constData(), chunk.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&stream);
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LoadResult)
 
 class TestExportData : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void emptyState();
     void clearResetsEverything();
+
+    void results_data();
+    void results();
+    void conversions();
+    void headerWithoutValidPeriodStays();
+    void notesShared_data();
+    void notesShared();
+    void emptyListsAreShared();
+    void loadStartsEmpty();
+    void independentWriter();
+    void syntheticRoundTrip();
+
+    void inflateBounds_data();
+    void inflateBounds();
+    void expansionBomb_data();
+    void expansionBomb();
+
+    void summaryOfEmptyDay();
+    void summaryMoods();
+    void summaryOutsidePeriod();
+    void summaryTriggers();
+    void summaryActivities();
+    void summaryRoutines();
+    void triggerNameOrder();
+    void scaleNameOrder();
+    void entryDays();
 };
 
 static void verifyEmpty(const ExportData &data)
@@ -40,23 +149,481 @@ void TestExportData::emptyState()
 void TestExportData::clearResetsEverything()
 {
     ExportData data;
-    data.name = QStringLiteral("Alex");
-    data.appVersion = QStringLiteral("3.1");
-    data.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
-    data.from = QDate(2026, 1, 1);
-    data.to = QDate(2026, 1, 31);
-    data.language = QStringLiteral("de");
-    data.moodsShared = data.triggersShared = data.activitiesShared = data.routinesShared = data.notesShared = true;
-    data.moods.append(MoodEntry());
-    data.triggers.append(TriggerEntry());
-    data.activities.append(Activity());
-    data.routines.append(Routine());
-    data.aboutMe.append(AboutMeSection());
-    data.days.insert(QDate(2026, 1, 1), DaySummary());
-    data.energyBudget = 20;
-    data.loaded = true;
+    QCOMPARE(data.load(writeExport(fixture("load/conversions.json"), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+    QVERIFY(data.loaded && !data.days.isEmpty() && !data.moods.isEmpty());
     data.clear();
     verifyEmpty(data);
+}
+
+void TestExportData::results_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<LoadResult>("expected");
+
+    auto make = [](const char *content, const QJsonObject &patch = {}, bool compress = true) {
+        QJsonObject outer = QJsonDocument::fromJson(writeExport(fixture(QStringLiteral("load/") + QLatin1String(content)),
+                                                                PASSWORD, quick(compress)))
+                                .object();
+        for (auto it = patch.begin(); it != patch.end(); ++it) {
+            if (it->isNull())
+                outer.remove(it.key());
+            else
+                outer.insert(it.key(), it.value());
+        }
+        return QJsonDocument(outer).toJson();
+    };
+    const QString right = PASSWORD;
+
+    QTest::newRow("valid") << make("minimal.json") << right << LoadResult::Ok;
+    QTest::newRow("valid, password with inner space counts") << make("minimal.json") << "moss fern-41"
+                                                             << LoadResult::WrongPassword;
+    QTest::newRow("not JSON") << QByteArray("Vindoro data-export") << right << LoadResult::NotAnExport;
+    QTest::newRow("empty file") << QByteArray() << right << LoadResult::NotAnExport;
+    QTest::newRow("top-level array") << QByteArray("[{\"application\": \"Vindoro\"}]") << right
+                                     << LoadResult::NotAnExport;
+    QTest::newRow("application in other case") << make("minimal.json", {{"application", "vindoro"}}) << right
+                                                << LoadResult::NotAnExport;
+    QTest::newRow("application missing") << make("minimal.json", {{"application", QJsonValue::Null}}) << right
+                                         << LoadResult::NotAnExport;
+    QTest::newRow("foreign application with format 2")
+        << make("minimal.json", {{"application", "Other"}, {"format", 2}}) << right << LoadResult::NotAnExport;
+    QTest::newRow("type differs") << make("minimal.json", {{"type", "backup"}}) << right << LoadResult::NotAnExport;
+    QTest::newRow("wrong type with format 2") << make("minimal.json", {{"type", "backup"}, {"format", 2}}) << right
+                                              << LoadResult::NotAnExport;
+    QTest::newRow("outer format 2, even with a wrong password")
+        << make("minimal.json", {{"format", 2}}) << "wrong" << LoadResult::NewerFormat;
+    QTest::newRow("outer format missing") << make("minimal.json", {{"format", QJsonValue::Null}}) << right
+                                          << LoadResult::Ok;
+    QTest::newRow("wrong password") << make("minimal.json") << "wrong" << LoadResult::WrongPassword;
+    QTest::newRow("no encryption object") << make("minimal.json", {{"encryption", QJsonValue::Null}}) << right
+                                          << LoadResult::WrongPassword;
+    {
+        QJsonObject outer = QJsonDocument::fromJson(make("minimal.json")).object();
+        QJsonObject envelope = outer.value("encryption").toObject();
+        QByteArray data = QByteArray::fromBase64(envelope.value("data").toString().toLatin1());
+        data[0] = char(data[0] ^ 1);
+        envelope.insert("data", QString::fromLatin1(data.toBase64()));
+        outer.insert("encryption", envelope);
+        QTest::newRow("tampered data") << QJsonDocument(outer).toJson() << right << LoadResult::WrongPassword;
+    }
+    QTest::newRow("content format 2") << make("content_format_2.json") << right << LoadResult::NewerFormat;
+    QTest::newRow("content format 2, wrong password")
+        << make("content_format_2.json") << "wrong" << LoadResult::WrongPassword;
+    QTest::newRow("compression key missing, plain content")
+        << make("minimal.json", {}, false) << right << LoadResult::Ok;
+    QTest::newRow("other compression means plain content")
+        << make("minimal.json", {{"compression", "gzip"}}, false) << right << LoadResult::Ok;
+    QTest::newRow("zlib claimed for plain content")
+        << make("minimal.json", {{"compression", "zlib"}}, false) << right << LoadResult::Damaged;
+    QTest::newRow("content not JSON") << make("not_json.txt") << right << LoadResult::Damaged;
+    QTest::newRow("content empty object") << make("empty_object.json") << right << LoadResult::Damaged;
+    QTest::newRow("content array") << make("content_array.json") << right << LoadResult::Damaged;
+    QTest::newRow("content empty") << containerFor(QByteArray(), QString()) << right << LoadResult::Damaged;
+    QTest::newRow("from missing") << make("missing_from.json") << right << LoadResult::Damaged;
+    QTest::newRow("from in month 13") << make("from_month_13.json") << right << LoadResult::Damaged;
+    QTest::newRow("to before from") << make("to_before_from.json") << right << LoadResult::Damaged;
+    QTest::newRow("one-day period") << make("one_day.json") << right << LoadResult::Ok;
+}
+
+void TestExportData::results()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, password);
+    QFETCH(LoadResult, expected);
+    ExportData data;
+    QCOMPARE(data.load(file, password), expected);
+    QCOMPARE(data.loaded, expected == LoadResult::Ok);
+    if (expected != LoadResult::Ok)
+        QVERIFY(data.days.isEmpty());
+}
+
+void TestExportData::conversions()
+{
+    ExportData data;
+    QCOMPARE(data.load(writeExport(fixture("load/conversions.json"), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+
+    QCOMPARE(data.name, QStringLiteral("Sam <b>"));
+    QCOMPARE(data.appVersion, QString()); // a number where a text belongs
+    QCOMPARE(data.created, QDateTime(QDate(2026, 3, 4), QTime(18, 30, 5)));
+    QCOMPARE(data.from, QDate(2026, 3, 1));
+    QCOMPARE(data.to, QDate(2026, 3, 3));
+    QCOMPARE(data.language, QStringLiteral("de"));
+    QCOMPARE(data.energyBudget, -5);
+    QVERIFY(data.moodsShared && data.triggersShared && data.activitiesShared && data.routinesShared);
+    QVERIFY(!data.notesShared);
+
+    // Moods: clamped, defaulted; the unparsable stamps, the missing stamp and
+    // the non-object are dropped. A date without a time is a valid stamp.
+    QCOMPARE(data.moods.size(), 5);
+    const MoodEntry &first = data.moods.at(0);
+    QCOMPARE(first.stamp, QDateTime(QDate(2026, 3, 1), QTime(8, 15)));
+    QCOMPARE(first.emotion, 4);
+    QCOMPARE(first.energy, 100);
+    QCOMPARE(first.stress, 0);
+    QCOMPARE(first.scales.size(), 3);
+    QCOMPARE(first.scales.at(0).name, QStringLiteral("Pain"));
+    QCOMPARE(first.scales.at(0).type, 2);
+    QCOMPARE(first.scales.at(0).value, 42);
+    QCOMPARE(first.scales.at(1).value, -1); // scale values are not clamped
+    QCOMPARE(first.scales.at(2).name, QString());
+    const MoodEntry &second = data.moods.at(1);
+    QCOMPARE(second.emotion, 0);
+    QCOMPARE(second.energy, 0); // beyond the int range reads as 0, not as 100
+    QCOMPARE(second.stress, 0); // not a whole number
+    const MoodEntry &third = data.moods.at(2);
+    QCOMPARE(third.emotion, 0); // 2.5 is not a whole number
+    QCOMPARE(third.energy, 0);  // a text is not a number
+    const MoodEntry &bare = data.moods.at(3);
+    QCOMPARE(bare.emotion, 2);
+    QCOMPARE(bare.energy, 0);
+    QCOMPARE(bare.stress, 0);
+    QVERIFY(bare.notes.isEmpty() && bare.scales.isEmpty());
+    QCOMPARE(data.moods.at(4).stamp.date(), QDate(2026, 3, 2));
+    QCOMPARE(data.moods.at(4).emotion, 1);
+
+    QCOMPARE(data.triggers.size(), 2);
+    const QList<TriggerItem> &items = data.triggers.at(0).items;
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(0).name, QStringLiteral("Noise"));
+    QCOMPARE(items.at(0).intensity, 10);
+    QCOMPARE(items.at(1).name, QString()); // kept without a name
+    QCOMPARE(items.at(1).intensity, 0);
+    QCOMPARE(items.at(2).intensity, 0);
+    QVERIFY(data.triggers.at(1).items.isEmpty());
+
+    QCOMPARE(data.activities.size(), 2);
+    const Activity &walk = data.activities.at(0);
+    QCOMPARE(walk.day, QDate(2026, 3, 2));
+    QCOMPARE(walk.time, QStringLiteral("09:30"));
+    QCOMPARE(walk.duration, 45);
+    QCOMPARE(walk.name, QStringLiteral("Walk"));
+    QCOMPARE(walk.cost, -2);
+    QVERIFY(walk.done);
+    const Activity &work = data.activities.at(1);
+    QVERIFY(work.time.isEmpty());
+    QCOMPARE(work.duration, 0);
+    QVERIFY(!work.done); // "yes" is not a boolean
+
+    QCOMPARE(data.routines.size(), 2);
+    const Routine &morning = data.routines.at(0);
+    QCOMPARE(morning.name, QStringLiteral("Morning"));
+    QCOMPARE(morning.kind, QStringLiteral("morning"));
+    QCOMPARE(morning.steps, (QStringList{"Water", "", "Stretch"}));
+    const QMap<QDate, int> done{{QDate(2026, 2, 27), 1}, {QDate(2026, 3, 1), 2}, {QDate(2026, 3, 2), 0}};
+    QCOMPARE(morning.done, done);
+    QVERIFY(data.routines.at(1).name.isEmpty() && data.routines.at(1).done.isEmpty());
+
+    QCOMPARE(data.aboutMe.size(), 2);
+    QCOMPARE(data.aboutMe.at(0).heading, QStringLiteral("Work & life"));
+    QCOMPARE(data.aboutMe.at(0).text, QStringLiteral("Line one\nLine two"));
+    QVERIFY(data.aboutMe.at(1).heading.isEmpty() && data.aboutMe.at(1).text.isEmpty());
+
+    // The routine day before the period brings its own summary.
+    QCOMPARE(data.days.firstKey(), QDate(2026, 2, 27));
+    QCOMPARE(data.days.size(), 4);
+}
+
+void TestExportData::headerWithoutValidPeriodStays()
+{
+    ExportData data;
+    QCOMPARE(data.load(writeExport(fixture("load/to_before_from.json"), PASSWORD, quick()), PASSWORD),
+             LoadResult::Damaged);
+    QCOMPARE(data.from, QDate(2026, 3, 3));
+    QCOMPARE(data.to, QDate(2026, 3, 2));
+    QVERIFY(!data.loaded);
+}
+
+void TestExportData::notesShared_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<int>("moods");
+    QTest::newRow("dropped mood with notes") << "load/dropped_entries_with_notes.json" << true << 0;
+    QTest::newRow("trigger notes only") << "load/trigger_notes_only.json" << true << 0;
+    QTest::newRow("no notes anywhere") << "load/conversions.json" << false << 5;
+}
+
+void TestExportData::notesShared()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, shared);
+    QFETCH(int, moods);
+    ExportData data;
+    QCOMPARE(data.load(writeExport(fixture(content), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+    QCOMPARE(data.notesShared, shared);
+    QCOMPARE(data.moods.size(), moods);
+}
+
+void TestExportData::emptyListsAreShared()
+{
+    ExportData data;
+    QCOMPARE(data.load(writeExport(fixture("load/empty_lists.json"), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+    QVERIFY(data.moodsShared && data.triggersShared);
+    QVERIFY(!data.activitiesShared && !data.routinesShared);
+    QVERIFY(data.moods.isEmpty() && data.triggers.isEmpty());
+    QCOMPARE(data.energyBudget, 12);
+    QCOMPARE(data.days.size(), 3);
+}
+
+void TestExportData::loadStartsEmpty()
+{
+    ExportData data;
+    QCOMPARE(data.load(writeExport(fixture("load/conversions.json"), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+    QCOMPARE(data.load(writeExport(fixture("load/minimal.json"), PASSWORD, quick()), "wrong"),
+             LoadResult::WrongPassword);
+    verifyEmpty(data);
+}
+
+// Written by tests/data/independent_export.py (Python's hashlib and hmac,
+// openssl's AES-256-CTR, Python's zlib).
+void TestExportData::independentWriter()
+{
+    ExportData data;
+    QCOMPARE(data.load(fixture("independent_export.vindoro"), "open sesame"), LoadResult::Ok);
+    QCOMPARE(data.name, QStringLiteral("Jo Independent"));
+    QCOMPARE(data.from, QDate(2026, 4, 1));
+    QCOMPARE(data.to, QDate(2026, 4, 30));
+    QCOMPARE(data.moods.size(), 2);
+    QCOMPARE(data.moods.at(0).notes, QStringLiteral("Written by Python"));
+    QVERIFY(data.notesShared);
+    QCOMPARE(data.triggers.at(0).items.at(0).name, QStringLiteral("Grüße"));
+    QCOMPARE(data.activities.at(0).cost, -3);
+    QCOMPARE(data.aboutMe.at(0).text, QStringLiteral("Ünïcödé text"));
+    QCOMPARE(data.days.size(), 30);
+    QCOMPARE(data.lastEntry(), QDate(2026, 4, 30));
+}
+
+void TestExportData::syntheticRoundTrip()
+{
+    const QJsonObject content = syntheticContent(120, 3, 42);
+    QCOMPARE(syntheticContent(120, 3, 42), content);
+    QVERIFY(syntheticContent(120, 3, 43) != content);
+
+    ExportData data;
+    QCOMPARE(data.load(writeExport(QJsonDocument(content).toJson(), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+    QCOMPARE(data.from, QDate(2026, 8, 18));
+    QCOMPARE(data.to, QDate(2026, 12, 15));
+    QCOMPARE(data.moods.size(), content.value("moods").toArray().size());
+    QCOMPARE(data.triggers.size(), content.value("triggers").toArray().size());
+    QCOMPARE(data.activities.size(), content.value("activities").toArray().size());
+    QCOMPARE(data.routines.size(), 2);
+    QCOMPARE(data.aboutMe.size(), 3);
+    QVERIFY(data.notesShared);
+    QCOMPARE(data.scaleNames(), (QStringList{"Slept well", "Pain"}));
+    QCOMPARE(data.days.size(), 120);
+
+    int moodCount = 0, recharging = 0;
+    for (const DaySummary &day : data.days) {
+        moodCount += day.moodCount;
+        recharging += day.recharging;
+    }
+    QCOMPARE(moodCount, data.moods.size());
+    QVERIFY(recharging > 0);
+    // Some days carry no entry at all.
+    QVERIFY(std::any_of(data.days.begin(), data.days.end(),
+                        [](const DaySummary &d) { return d.moodCount == 0 && d.activityCount == 0; }));
+}
+
+void TestExportData::inflateBounds_data()
+{
+    QTest::addColumn<QByteArray>("compressed");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray thousand(1000, 'a');
+    const QByteArray stream = qCompress(thousand).mid(4);
+    QTest::newRow("at the limit") << bigEndianSize(1000) + stream << qint64(1000) << thousand;
+    QTest::newRow("one byte over the limit") << bigEndianSize(1000) + stream << qint64(999) << QByteArray();
+    QTest::newRow("declares over the limit") << bigEndianSize(1001) + stream << qint64(1000) << QByteArray();
+    QTest::newRow("declares less than it holds") << bigEndianSize(10) + stream << qint64(1000) << thousand;
+    QTest::newRow("declares zero") << bigEndianSize(0) + stream << qint64(1000) << thousand;
+    QTest::newRow("declares more than it holds") << bigEndianSize(900000) + stream << MAX_CONTENT_SIZE << thousand;
+    QTest::newRow("truncated stream") << bigEndianSize(1000) + stream.left(stream.size() - 3) << qint64(1000)
+                                      << QByteArray();
+    QTest::newRow("not zlib") << bigEndianSize(4) + QByteArray("junk") << qint64(1000) << QByteArray();
+    QTest::newRow("shorter than the prefix") << QByteArray("\0\0\0", 3) << qint64(1000) << QByteArray();
+    QTest::newRow("prefix only") << bigEndianSize(0) << qint64(1000) << QByteArray();
+    QTest::newRow("same as qUncompress") << qCompress(QByteArray("{\"a\": 1}")) << MAX_CONTENT_SIZE
+                                         << QByteArray("{\"a\": 1}");
+}
+
+void TestExportData::inflateBounds()
+{
+    QFETCH(QByteArray, compressed);
+    QFETCH(qint64, limit);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(inflateBounded(compressed, limit), expected);
+}
+
+// Content that expands past 1 GiB would take the viewer down; it is damaged.
+void TestExportData::expansionBomb_data()
+{
+    QTest::addColumn<QByteArray>("plaintext");
+    QTest::newRow("declares more than 1 GiB")
+        << bigEndianSize(quint32(MAX_CONTENT_SIZE + 1)) + qCompress(QByteArray("{\"from\": \"2026-01-01\"}")).mid(4);
+    QTest::newRow("declares 100 bytes, expands past 1 GiB")
+        << bigEndianSize(100) + deflateZeros(MAX_CONTENT_SIZE + 1);
+}
+
+void TestExportData::expansionBomb()
+{
+    QFETCH(QByteArray, plaintext);
+    QVERIFY(plaintext.size() < 16 * 1024 * 1024); // a small file, far below what it expands to
+    ExportData data;
+    QCOMPARE(data.load(containerFor(plaintext, "zlib"), PASSWORD), LoadResult::Damaged);
+}
+
+static ExportData period(QDate from, QDate to)
+{
+    ExportData data;
+    data.from = from;
+    data.to = to;
+    return data;
+}
+
+static MoodEntry mood(QDateTime stamp, int emotion, int energy = 0, int stress = 0)
+{
+    MoodEntry entry;
+    entry.stamp = stamp;
+    entry.emotion = emotion;
+    entry.energy = energy;
+    entry.stress = stress;
+    return entry;
+}
+
+static const QDate DAY(2026, 3, 10);
+
+void TestExportData::summaryOfEmptyDay()
+{
+    ExportData data = period(DAY, DAY);
+    data.summarize();
+    QCOMPARE(data.days.size(), 1);
+    const DaySummary &day = data.days.value(DAY);
+    QCOMPARE(day.moodCount, 0);
+    QCOMPARE(day.wellBeing, -1.0);
+    QCOMPARE(day.energy, -1.0);
+    QCOMPARE(day.stress, -1.0);
+    QCOMPARE(day.triggerCount + day.maxIntensity + day.activityCount + day.planned + day.recharging, 0);
+    QCOMPARE(data.firstEntry(), DAY);
+    QCOMPARE(data.lastEntry(), DAY);
+    QVERIFY(data.triggerNames().isEmpty());
+    QVERIFY(data.scaleNames().isEmpty());
+}
+
+void TestExportData::summaryMoods()
+{
+    ExportData data = period(DAY, DAY.addDays(1));
+    data.moods = {mood(QDateTime(DAY, QTime(8, 0)), 0, 40, 10), mood(QDateTime(DAY, QTime(20, 0)), 3, 61, 30)};
+    data.summarize();
+    const DaySummary &day = data.days.value(DAY);
+    QCOMPARE(day.moodCount, 2);
+    QCOMPARE(day.wellBeing, 62.5);
+    QCOMPARE(day.energy, 50.5);
+    QCOMPARE(day.stress, 20.0);
+    QCOMPARE(data.days.value(DAY.addDays(1)).wellBeing, -1.0);
+}
+
+void TestExportData::summaryOutsidePeriod()
+{
+    ExportData data = period(DAY, DAY.addDays(2));
+    data.moods = {mood(QDateTime(DAY.addDays(-1), QTime(23, 0)), 1)};
+    data.summarize();
+    QCOMPARE(data.days.size(), 4);
+    QCOMPARE(data.days.firstKey(), DAY.addDays(-1));
+    QCOMPARE(data.days.first().wellBeing, 75.0);
+    QCOMPARE(data.firstEntry(), DAY.addDays(-1));
+    QCOMPARE(data.lastEntry(), DAY.addDays(-1));
+}
+
+void TestExportData::summaryTriggers()
+{
+    ExportData data = period(DAY, DAY);
+    data.triggers = {TriggerEntry{QDateTime(DAY, QTime(9, 0)), QString(),
+                                  {{"Noise", 3}, {"Noise", 7}, {"noise", 5}}},
+                     TriggerEntry{QDateTime(DAY.addDays(3), QTime(9, 0)), QString(), {}}};
+    data.summarize();
+    const DaySummary &day = data.days.value(DAY);
+    QCOMPARE(day.triggerCount, 1);
+    QCOMPARE(day.maxIntensity, 7);
+    QCOMPARE(day.triggerIntensity, (QMap<QString, int>{{"Noise", 7}, {"noise", 5}}));
+    const DaySummary &later = data.days.value(DAY.addDays(3));
+    QCOMPARE(later.triggerCount, 1);
+    QCOMPARE(later.maxIntensity, 0);
+    QCOMPARE(later.wellBeing, -1.0);
+    QCOMPARE(data.lastEntry(), DAY.addDays(3));
+}
+
+void TestExportData::summaryActivities()
+{
+    ExportData data = period(DAY, DAY.addDays(5));
+    for (int cost : {4, -2, 0, 3})
+        data.activities.append(Activity{DAY.addDays(2), QString(), 0, QStringLiteral("a"), cost, cost > 0});
+    data.summarize();
+    const DaySummary &day = data.days.value(DAY.addDays(2));
+    QCOMPARE(day.activityCount, 4);
+    QCOMPARE(day.planned, 7);
+    QCOMPARE(day.recharging, 2);
+    // An activity is an entry of its own for the first and last day.
+    QCOMPARE(data.firstEntry(), DAY.addDays(2));
+    QCOMPARE(data.lastEntry(), DAY.addDays(2));
+}
+
+void TestExportData::summaryRoutines()
+{
+    ExportData data = period(DAY, DAY.addDays(1));
+    Routine a, b;
+    a.done = {{DAY, 2}, {DAY.addDays(9), 1}};
+    b.done = {{DAY, 3}};
+    data.routines = {a, b};
+    data.summarize();
+    QCOMPARE(data.days.value(DAY).routineSteps, 5);
+    QCOMPARE(data.days.size(), 3);
+    const DaySummary &outside = data.days.value(DAY.addDays(9));
+    QCOMPARE(outside.routineSteps, 1);
+    QCOMPARE(outside.moodCount + outside.triggerCount + outside.activityCount, 0);
+    QCOMPARE(data.lastEntry(), DAY.addDays(9));
+}
+
+void TestExportData::triggerNameOrder()
+{
+    ExportData data;
+    auto entry = [](std::initializer_list<const char *> names) {
+        TriggerEntry e;
+        for (const char *n : names)
+            e.items.append({QString::fromLatin1(n), 5});
+        return e;
+    };
+    // Sleep 5, Work 3, Noise 3: equal counts in locale order.
+    data.triggers = {entry({"Sleep", "Work", "Sleep"}), entry({"Noise", "Sleep", "Work"}),
+                     entry({"Sleep", "Noise", "Noise"}), entry({"Work", "Sleep"})};
+    QCOMPARE(data.triggerNames(), (QStringList{"Sleep", "Noise", "Work"}));
+    // An empty name is a name like any other.
+    data.triggers.append(entry({"", "", "", "", "", ""}));
+    QCOMPARE(data.triggerNames(), (QStringList{"", "Sleep", "Noise", "Work"}));
+}
+
+void TestExportData::scaleNameOrder()
+{
+    ExportData data;
+    MoodEntry a, b;
+    a.scales = {{"Pain", 2, 1}, {"Sleep", 1, 1}};
+    b.scales = {{"pain", 2, 1}, {"Sleep", 1, 0}, {"Mood swings", 2, 3}};
+    data.moods = {a, b};
+    QCOMPARE(data.scaleNames(), (QStringList{"Pain", "Sleep", "pain", "Mood swings"}));
+}
+
+void TestExportData::entryDays()
+{
+    ExportData data = period(DAY, DAY.addDays(10));
+    data.summarize();
+    QCOMPARE(data.firstEntry(), DAY);
+    QCOMPARE(data.lastEntry(), DAY.addDays(10));
+    data.moods = {mood(QDateTime(DAY.addDays(3), QTime(8, 0)), 2), mood(QDateTime(DAY.addDays(7), QTime(8, 0)), 2)};
+    data.summarize();
+    QCOMPARE(data.firstEntry(), DAY.addDays(3));
+    QCOMPARE(data.lastEntry(), DAY.addDays(7));
+    ExportData empty;
+    QVERIFY(empty.firstEntry().isNull() && empty.lastEntry().isNull());
 }
 
 QTEST_GUILESS_MAIN(TestExportData)
