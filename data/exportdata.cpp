@@ -32,12 +32,32 @@ QString readText(const QJsonObject &object, const QString &key)
     return object.value(key).toString();
 }
 
+// A date and time without a zone is kept as written, as a wall-clock time
+// that no zone shifts: the day of an entry is the day the person saw. Reading
+// it as local time instead would move or drop entries that fall into a
+// daylight-saving gap, and asks the operating system's zone rules for every
+// single stamp, which dominates the time a long export takes to load.
+QDateTime asWritten(const QDateTime &stamp)
+{
+    return stamp.timeSpec() == Qt::LocalTime ? QDateTime(stamp.date(), stamp.time(), Qt::UTC) : stamp;
+}
+
+bool hasZone(const QString &text)
+{
+    return text.endsWith(QLatin1Char('Z')) || text.indexOf(QLatin1Char('+'), 11) > 0
+           || text.indexOf(QLatin1Char('-'), 11) > 0;
+}
+
 QDateTime readDateTime(const QJsonObject &object, const QString &key)
 {
     const QString text = readText(object, key);
-    QDateTime stamp = QDateTime::fromString(text, Qt::ISODate);
+    QDateTime stamp;
+    if (text.size() > 10 && text.at(10) == QLatin1Char('T') && !hasZone(text))
+        stamp = QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODate);
+    else
+        stamp = asWritten(QDateTime::fromString(text, Qt::ISODate));
     if (!stamp.isValid())
-        stamp = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        stamp = asWritten(QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     return stamp;
 }
 

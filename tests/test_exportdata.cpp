@@ -98,6 +98,7 @@ private slots:
     void results_data();
     void results();
     void conversions();
+    void stampsAsWritten();
     void headerWithoutValidPeriodStays();
     void notesShared_data();
     void notesShared();
@@ -245,7 +246,7 @@ void TestExportData::conversions()
 
     QCOMPARE(data.name, QStringLiteral("Sam <b>"));
     QCOMPARE(data.appVersion, QString()); // a number where a text belongs
-    QCOMPARE(data.created, QDateTime(QDate(2026, 3, 4), QTime(18, 30, 5)));
+    QCOMPARE(data.created, QDateTime(QDate(2026, 3, 4), QTime(18, 30, 5), Qt::UTC));
     QCOMPARE(data.from, QDate(2026, 3, 1));
     QCOMPARE(data.to, QDate(2026, 3, 3));
     QCOMPARE(data.language, QStringLiteral("de"));
@@ -257,7 +258,7 @@ void TestExportData::conversions()
     // the non-object are dropped. A date without a time is a valid stamp.
     QCOMPARE(data.moods.size(), 5);
     const MoodEntry &first = data.moods.at(0);
-    QCOMPARE(first.stamp, QDateTime(QDate(2026, 3, 1), QTime(8, 15)));
+    QCOMPARE(first.stamp, QDateTime(QDate(2026, 3, 1), QTime(8, 15), Qt::UTC));
     QCOMPARE(first.emotion, 4);
     QCOMPARE(first.energy, 100);
     QCOMPARE(first.stress, 0);
@@ -322,6 +323,22 @@ void TestExportData::conversions()
     // The routine day before the period brings its own summary.
     QCOMPARE(data.days.firstKey(), QDate(2026, 2, 27));
     QCOMPARE(data.days.size(), 4);
+}
+
+// Run with TZ=Europe/Berlin: neither the spring gap nor the autumn overlap
+// moves or drops an entry, and a stamp with an offset keeps its written day.
+void TestExportData::stampsAsWritten()
+{
+    ExportData data;
+    QCOMPARE(data.load(writeExport(fixture("load/stamps_as_written.json"), PASSWORD, quick()), PASSWORD),
+             LoadResult::Ok);
+    QStringList written;
+    for (const MoodEntry &mood : std::as_const(data.moods))
+        written << mood.stamp.date().toString(Qt::ISODate) + QLatin1Char(' ') + mood.stamp.time().toString();
+    QCOMPARE(written, (QStringList{"2026-03-29 02:30:00", "2026-10-25 02:30:00", "2026-03-01 23:30:00",
+                                   "2026-03-02 00:10:00", "2026-03-03 07:45:00"}));
+    QCOMPARE(data.days.value(QDate(2026, 3, 1)).moodCount, 1);
+    QCOMPARE(data.days.value(QDate(2026, 3, 29)).moodCount, 1);
 }
 
 void TestExportData::headerWithoutValidPeriodStays()

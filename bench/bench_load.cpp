@@ -1,0 +1,68 @@
+// Loading a long export: the key derivation apart from the rest (decryption,
+// expansion, parsing, conversion, summaries), and beside it a bare parse of
+// the same content JSON, measured in one run.
+
+#include "crypto/cryptolibrary.h"
+#include "data/exportdata.h"
+#include "tools/exportwriter.h"
+
+#include <QJsonDocument>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString PASSWORD = QStringLiteral("tide-lamp-9");
+
+struct TenYears {
+    QByteArray content;
+    QByteArray file;
+    TenYears()
+    {
+        content = QJsonDocument(syntheticContent(3650, 10, 7)).toJson(QJsonDocument::Compact);
+        ExportOptions options;
+        options.iterations = CryptoLibrary::MIN_ITERATIONS;
+        file = writeExport(content, PASSWORD, options);
+    }
+};
+
+const TenYears &tenYears()
+{
+    static const TenYears data;
+    return data;
+}
+
+void keyDerivation(benchmark::State &state)
+{
+    const QByteArray salt(16, 's');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CryptoLibrary::pbkdf2Sha256(PASSWORD.toUtf8(), salt, int(state.range(0)), 64));
+}
+
+void load(benchmark::State &state)
+{
+    const TenYears &data = tenYears();
+    state.counters["content_bytes"] = double(data.content.size());
+    for (auto _ : state) {
+        ExportData exportData;
+        if (exportData.load(data.file, PASSWORD) != LoadResult::Ok)
+            state.SkipWithError("the export did not load");
+        benchmark::DoNotOptimize(exportData.days);
+    }
+}
+
+void bareParse(benchmark::State &state)
+{
+    const TenYears &data = tenYears();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(data.content));
+}
+
+} // namespace
+
+BENCHMARK(keyDerivation)->Name("keyDerivation")->Arg(CryptoLibrary::MIN_ITERATIONS)->Arg(CryptoLibrary::ITERATIONS)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(load)->Name("load/10years/iter1000")->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(bareParse)->Name("QJsonDocument::fromJson/10years")->Unit(benchmark::kMillisecond)->MinTime(2);
+
+BENCHMARK_MAIN();
