@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class ExportData;
@@ -15,5 +16,12 @@ namespace Analysis {
 
 // The notice that the viewer only shows the person's own entries.
 [[nodiscard]] QString disclaimer();
+
+// The reports. Each is an HTML fragment starting with its heading, built from a
+// loaded export; texts from the export are escaped.
+[[nodiscard]] QString overviewHtml(const ExportData &data);
+[[nodiscard]] QString patternsHtml(const ExportData &data);
+[[nodiscard]] QString dayHtml(const ExportData &data, const QDate &day);
+[[nodiscard]] QString aboutMeHtml(const ExportData &data);
 
 } // namespace Analysis

@@ -14,6 +14,21 @@ QString percentText(double value)
     return QLocale().toString(value, 'f', 0) + QStringLiteral(" %");
 }
 
+QString decimalText(double value, int decimals)
+{
+    return QLocale().toString(value, 'f', decimals);
+}
+
+double mean(const QList<double> &values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    double sum = 0.0;
+    for (double v : values)
+        sum += v;
+    return sum / double(values.size());
+}
+
 QString tableRow(const QStringList &cells, bool header)
 {
     const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");

@@ -3,10 +3,26 @@
 // Text helpers shared by the report builders; not part of the module's
 // public surface.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 namespace Analysis {
+
+// Gives the report builders tr() in the translation context "Analysis".
+class Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Analysis)
+};
+
+// The en dash of a table cell that has no data to be computed from.
+inline const QString NO_VALUE = QStringLiteral("\u2013");
+
+// A non-integer value in the default locale with a fixed number of decimals.
+[[nodiscard]] QString decimalText(double value, int decimals);
+
+// Sum divided by count; 0 for an empty list.
+[[nodiscard]] double mean(const QList<double> &values);
 
 // Escapes &, <, > and " and turns each line feed into <br>.
 [[nodiscard]] QString escapeHtml(const QString &text);

@@ -27,6 +27,26 @@
         <source>These are entries the person made in Vindoro themselves. Vindoro Viewer only shows, summarizes and compares them. It is not a diagnosis, contains no assessment of the person and no treatment recommendations, and it is not a medical device.</source>
         <translation>Dies sind Einträge, die die Person selbst in Vindoro gemacht hat. Vindoro Viewer zeigt, fasst zusammen und vergleicht sie nur. Es ist keine Diagnose, enthält keine Beurteilung der Person und keine Behandlungsempfehlungen, und es ist kein Medizinprodukt.</translation>
     </message>
+    <message>
+        <source>Morning (5–11)</source>
+        <translation>Morgen (5–11)</translation>
+    </message>
+    <message>
+        <source>Midday (11–14)</source>
+        <translation>Mittag (11–14)</translation>
+    </message>
+    <message>
+        <source>Afternoon (14–18)</source>
+        <translation>Nachmittag (14–18)</translation>
+    </message>
+    <message>
+        <source>Evening (18–23)</source>
+        <translation>Abend (18–23)</translation>
+    </message>
+    <message>
+        <source>Night (23–5)</source>
+        <translation>Nacht (23–5)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -155,6 +175,397 @@ Passwort für „%1“:</translation>
     <message>
         <source>About me</source>
         <translation>Das bin ich</translation>
+    </message>
+</context>
+<context>
+    <name>Text</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Day average: well-being %1, energy %2, stress %3</source>
+        <translation>Tagesdurchschnitt: Wohlbefinden %1, Energie %2, Stress %3</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>(%1 min)</source>
+        <translation>(%1 Min.)</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>Planned: %1 units, recharging: %2, budget: %3</source>
+        <translation>Geplant: %1 Einheiten, aufladend: %2, Budget: %3</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 steps</source>
+        <translation>%1: %2 von %3 Schritten</translation>
+    </message>
+    <message>
+        <source>Routines and checklists</source>
+        <translation>Routinen und Checklisten</translation>
+    </message>
+    <message>
+        <source>No entries on this day.</source>
+        <translation>An diesem Tag gibt es keine Einträge.</translation>
+    </message>
+    <message>
+        <source>No moods in this period.</source>
+        <translation>In diesem Zeitraum gibt es keine Stimmungen.</translation>
+    </message>
+    <message>
+        <source>%1 entries on %2 of %3 days (%4).</source>
+        <translation>%1 Einträge an %2 von %3 Tagen (%4).</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Lowest day</source>
+        <translation>Niedrigster Tag</translation>
+    </message>
+    <message>
+        <source>Highest day</source>
+        <translation>Höchster Tag</translation>
+    </message>
+    <message>
+        <source>Well-being</source>
+        <translation>Wohlbefinden</translation>
+    </message>
+    <message>
+        <source>Day values are the average of all entries of a day. Well-being: very good = 100 %, good = 75 %, neutral = 50 %, bad = 25 %, very bad = 0 %.</source>
+        <translation>Tageswerte sind der Durchschnitt aller Einträge eines Tages. Wohlbefinden: sehr gut = 100 %, gut = 75 %, neutral = 50 %, schlecht = 25 %, sehr schlecht = 0 %.</translation>
+    </message>
+    <message>
+        <source>How the entries are distributed</source>
+        <translation>Wie sich die Einträge verteilen</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Well-being in the first half of the period: %1 (%2 days), in the second half: %3 (%4 days).</source>
+        <translation>Wohlbefinden in der ersten Hälfte des Zeitraums: %1 (%2 Tage), in der zweiten Hälfte: %3 (%4 Tage).</translation>
+    </message>
+    <message>
+        <source>Additional scales</source>
+        <translation>Weitere Skalen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>yes: %1</source>
+        <translation>ja: %1</translation>
+    </message>
+    <message>
+        <source>average %1 of 10</source>
+        <translation>durchschnittlich %1 von 10</translation>
+    </message>
+    <message>
+        <source>No triggers in this period.</source>
+        <translation>In diesem Zeitraum gibt es keine Auslöser.</translation>
+    </message>
+    <message>
+        <source>%1 entries. Intensity from 1 (weak) to 10 (very strong).</source>
+        <translation>%1 Einträge. Stärke von 1 (schwach) bis 10 (sehr stark).</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Average intensity</source>
+        <translation>Durchschnittliche Stärke</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>Stärkste</translation>
+    </message>
+    <message>
+        <source>No planned activities in this period.</source>
+        <translation>In diesem Zeitraum gibt es keine geplanten Aktivitäten.</translation>
+    </message>
+    <message>
+        <source>%1 activities on %2 days. Daily energy budget: %3 units.</source>
+        <translation>%1 Aktivitäten an %2 Tagen. Tägliches Energiebudget: %3 Einheiten.</translation>
+    </message>
+    <message>
+        <source>Planned energy per day (average)</source>
+        <translation>Geplante Energie pro Tag (Durchschnitt)</translation>
+    </message>
+    <message>
+        <source>Days above the budget (after recharging activities)</source>
+        <translation>Tage über dem Budget (nach aufladenden Aktivitäten)</translation>
+    </message>
+    <message>
+        <source>Activities marked as done</source>
+        <translation>Als erledigt markierte Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Most frequent activities</source>
+        <translation>Häufigste Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Energy costs</source>
+        <translation>Energiekosten</translation>
+    </message>
+    <message>
+        <source>Negative energy costs mean that the activity gives energy back (e.g. rest).</source>
+        <translation>Negative Energiekosten bedeuten, dass die Aktivität Energie zurückgibt (z. B. Ruhe).</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Routine</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Days used</source>
+        <translation>Genutzte Tage</translation>
+    </message>
+    <message>
+        <source>Steps done on these days</source>
+        <translation>Erledigte Schritte an diesen Tagen</translation>
+    </message>
+    <message>
+        <source>Shared data</source>
+        <translation>Geteilte Daten</translation>
+    </message>
+    <message>
+        <source>Data of %1</source>
+        <translation>Daten von %1</translation>
+    </message>
+    <message>
+        <source>Period %1 to %2 · created on %3 with Vindoro %4</source>
+        <translation>Zeitraum %1 bis %2 · erstellt am %3 mit Vindoro %4</translation>
+    </message>
+    <message>
+        <source>moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>routines</source>
+        <translation>Routinen</translation>
+    </message>
+    <message>
+        <source>about me</source>
+        <translation>Das bin ich</translation>
+    </message>
+    <message>
+        <source>Shared: %1</source>
+        <translation>Geteilt: %1</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>Das bin ich</translation>
+    </message>
+    <message>
+        <source>Written by the person themselves.</source>
+        <translation>Von der Person selbst geschrieben.</translation>
+    </message>
+    <message>
+        <source>hardly any connection</source>
+        <translation>kaum ein Zusammenhang</translation>
+    </message>
+    <message>
+        <source>weak, same direction</source>
+        <translation>schwach, gleiche Richtung</translation>
+    </message>
+    <message>
+        <source>weak, opposite direction</source>
+        <translation>schwach, entgegengesetzte Richtung</translation>
+    </message>
+    <message>
+        <source>moderate, same direction</source>
+        <translation>mittel, gleiche Richtung</translation>
+    </message>
+    <message>
+        <source>moderate, opposite direction</source>
+        <translation>mittel, entgegengesetzte Richtung</translation>
+    </message>
+    <message>
+        <source>clear, same direction</source>
+        <translation>deutlich, gleiche Richtung</translation>
+    </message>
+    <message>
+        <source>clear, opposite direction</source>
+        <translation>deutlich, entgegengesetzte Richtung</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Wochentage</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Days (n)</source>
+        <translation>Tage (n)</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>Entries (n)</source>
+        <translation>Einträge (n)</translation>
+    </message>
+    <message>
+        <source>Strong triggers and moods</source>
+        <translation>Starke Auslöser und Stimmungen</translation>
+    </message>
+    <message>
+        <source>Days with the trigger at intensity %1 or more compared with days without it. &quot;Next day&quot; looks at the day after, because exhaustion often shows later.</source>
+        <translation>Tage mit dem Auslöser ab Stärke %1 im Vergleich mit Tagen ohne ihn. „Folgetag“ betrachtet den Tag danach, weil sich Erschöpfung oft erst später zeigt.</translation>
+    </message>
+    <message>
+        <source>Days with / without (n)</source>
+        <translation>Tage mit / ohne (n)</translation>
+    </message>
+    <message>
+        <source>Well-being with / without</source>
+        <translation>Wohlbefinden mit / ohne</translation>
+    </message>
+    <message>
+        <source>Energy with / without</source>
+        <translation>Energie mit / ohne</translation>
+    </message>
+    <message>
+        <source>Stress with / without</source>
+        <translation>Stress mit / ohne</translation>
+    </message>
+    <message>
+        <source>Well-being next day with / without</source>
+        <translation>Wohlbefinden am Folgetag mit / ohne</translation>
+    </message>
+    <message>
+        <source>Not enough days for a comparison yet.</source>
+        <translation>Noch nicht genug Tage für einen Vergleich.</translation>
+    </message>
+    <message>
+        <source>Planned energy and moods</source>
+        <translation>Geplante Energie und Stimmungen</translation>
+    </message>
+    <message>
+        <source>How the planned energy of a day (costs minus recharging activities) goes along with the moods. &quot;Same direction&quot;: more planned energy goes along with higher values, &quot;opposite direction&quot; with lower values.</source>
+        <translation>Wie die geplante Energie eines Tages (Kosten minus aufladende Aktivitäten) mit den Stimmungen zusammengeht. „Gleiche Richtung“: mehr geplante Energie geht mit höheren Werten einher, „entgegengesetzte Richtung“ mit niedrigeren.</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Correlation</source>
+        <translation>Zusammenhang</translation>
+    </message>
+    <message>
+        <source>Planned energy and energy on the same day</source>
+        <translation>Geplante Energie und Energie am selben Tag</translation>
+    </message>
+    <message>
+        <source>Planned energy and energy on the next day</source>
+        <translation>Geplante Energie und Energie am Folgetag</translation>
+    </message>
+    <message>
+        <source>Planned energy and well-being on the same day</source>
+        <translation>Geplante Energie und Wohlbefinden am selben Tag</translation>
+    </message>
+    <message>
+        <source>Routines and well-being</source>
+        <translation>Routinen und Wohlbefinden</translation>
+    </message>
+    <message>
+        <source>Well-being on days with at least one routine step: %1 (%2 days), on days without: %3 (%4 days).</source>
+        <translation>Wohlbefinden an Tagen mit mindestens einem Routine-Schritt: %1 (%2 Tage), an Tagen ohne: %3 (%4 Tage).</translation>
+    </message>
+    <message>
+        <source>Patterns in the entries</source>
+        <translation>Muster in den Einträgen</translation>
+    </message>
+    <message>
+        <source>These comparisons show what often occurred together in this period. They do not show what caused what. With few entries, differences can be coincidence, so every comparison shows the number of days (n). Comparisons with fewer than %1 days per group are left out.</source>
+        <translation>Diese Vergleiche zeigen, was in diesem Zeitraum oft zusammen auftrat. Sie zeigen nicht, was was verursacht hat. Bei wenigen Einträgen können Unterschiede Zufall sein, darum nennt jeder Vergleich die Zahl der Tage (n). Vergleiche mit weniger als %1 Tagen pro Gruppe werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Patterns need moods, which were not shared or are missing in this period.</source>
+        <translation>Muster brauchen Stimmungen, die nicht geteilt wurden oder in diesem Zeitraum fehlen.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,14 @@
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(copy "${WORK_DIR}/viewer_de.ts")
 configure_file("${TS}" "${copy}" COPYONLY)
+set(dirs "")
+foreach(dir app analysis crypto data timeline)
+    if(IS_DIRECTORY "${SOURCE_DIR}/${dir}")
+        list(APPEND dirs "${SOURCE_DIR}/${dir}")
+    endif()
+endforeach()
 execute_process(
-    COMMAND "${LUPDATE}" -silent -locations none -extensions cpp,h
-        "${SOURCE_DIR}/app" "${SOURCE_DIR}/analysis" "${SOURCE_DIR}/crypto" "${SOURCE_DIR}/data" "${SOURCE_DIR}/timeline"
-        -ts "${copy}"
+    COMMAND "${LUPDATE}" -silent -locations none -extensions cpp,h ${dirs} -ts "${copy}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "lupdate failed: ${out}${err}")

@@ -1,0 +1,121 @@
+#include "analysis/analysis.h"
+#include "analysis/reporttext.h"
+#include "data/exportdata.h"
+
+#include <QLocale>
+
+namespace Analysis {
+
+namespace {
+
+QString clockTime(const QDateTime &stamp)
+{
+    return QLocale().toString(stamp.time(), QLocale::ShortFormat);
+}
+
+QString yesNo(bool yes)
+{
+    return yes ? Text::tr("yes") : Text::tr("no");
+}
+
+} // namespace
+
+QString dayHtml(const ExportData &data, const QDate &day)
+{
+    const DaySummary summary = data.days.value(day);
+    QString html = QStringLiteral("<h2>%1</h2>").arg(escapeHtml(QLocale().toString(day, QLocale::LongFormat)));
+    bool wroteEntries = false;
+
+    if (summary.moodCount > 0) {
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(escapeHtml(Text::tr("Day average: well-being %1, energy %2, stress %3")
+                                        .arg(percentText(summary.wellBeing), percentText(summary.energy),
+                                             percentText(summary.stress))));
+        wroteEntries = true;
+    }
+
+    QString moods;
+    for (const MoodEntry &mood : data.moods) {
+        if (mood.stamp.date() != day)
+            continue;
+        moods += tableRow({clockTime(mood.stamp), emotionName(mood.emotion), percentText(mood.energy),
+                           percentText(mood.stress)},
+                          false);
+        if (!mood.scales.isEmpty()) {
+            QStringList items;
+            for (const ScaleValue &scale : mood.scales) {
+                // One substitution pass each, so a "%1" in a scale's name stays as typed.
+                items << (scale.type == 1 ? QStringLiteral("%1: %2").arg(scale.name, yesNo(scale.value != 0))
+                                          : QStringLiteral("%1: %2/10").arg(scale.name, QString::number(scale.value)));
+            }
+            moods += QStringLiteral("<tr><td></td><td colspan=\"3\" class=\"muted\">%1</td></tr>")
+                         .arg(escapeHtml(items.join(QStringLiteral(" \u00b7 "))));
+        }
+        if (!mood.notes.isEmpty())
+            moods += QStringLiteral("<tr><td></td><td colspan=\"3\">%1</td></tr>").arg(escapeHtml(mood.notes));
+    }
+    if (!moods.isEmpty()) {
+        html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("Moods"));
+        html += tableRow({Text::tr("Time"), Text::tr("Mood"), Text::tr("Energy"), Text::tr("Stress")}, true);
+        html += moods + QStringLiteral("</table>");
+        wroteEntries = true;
+    }
+
+    QString triggers;
+    for (const TriggerEntry &trigger : data.triggers) {
+        if (trigger.stamp.date() != day)
+            continue;
+        QStringList items;
+        for (const TriggerItem &item : trigger.items)
+            items << QStringLiteral("%1 %2/10").arg(item.name, QString::number(item.intensity));
+        const QString text = items.isEmpty() ? Text::tr("(none)") : items.join(QStringLiteral(", "));
+        triggers += tableRow({clockTime(trigger.stamp), escapeHtml(text)}, false);
+        if (!trigger.notes.isEmpty())
+            triggers += QStringLiteral("<tr><td></td><td>%1</td></tr>").arg(escapeHtml(trigger.notes));
+    }
+    if (!triggers.isEmpty()) {
+        html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("Triggers")) + triggers + QStringLiteral("</table>");
+        wroteEntries = true;
+    }
+
+    QString activities;
+    for (const Activity &activity : data.activities) {
+        if (activity.day != day)
+            continue;
+        QString time = activity.time;
+        if (!time.isEmpty() && activity.duration > 0)
+            time += QLatin1Char(' ') + Text::tr("(%1 min)").arg(activity.duration);
+        activities += tableRow({escapeHtml(time), escapeHtml(activity.name), QString::number(activity.cost),
+                                yesNo(activity.done)},
+                               false);
+    }
+    if (!activities.isEmpty()) {
+        html += QStringLiteral("<h3>%1</h3>").arg(Text::tr("Energy plan"));
+        html += QStringLiteral("<p class=\"muted\">%1</p>")
+                    .arg(escapeHtml(Text::tr("Planned: %1 units, recharging: %2, budget: %3")
+                                        .arg(QString::number(summary.planned), QString::number(summary.recharging),
+                                             QString::number(data.energyBudget))));
+        html += QStringLiteral("<table>");
+        html += tableRow({Text::tr("Time"), Text::tr("Activity"), Text::tr("Energy"), Text::tr("Done")}, true);
+        html += activities + QStringLiteral("</table>");
+        wroteEntries = true;
+    }
+
+    QStringList routineLines;
+    for (const Routine &routine : data.routines) {
+        const auto it = routine.done.constFind(day);
+        if (it == routine.done.constEnd())
+            continue;
+        routineLines << Text::tr("%1: %2 of %3 steps")
+                            .arg(routine.name, QString::number(it.value()), QString::number(routine.steps.size()));
+    }
+    if (!routineLines.isEmpty()) {
+        html += QStringLiteral("<h3>%1</h3><p>%2</p>")
+                    .arg(Text::tr("Routines and checklists"), escapeHtml(routineLines.join(QLatin1Char('\n'))));
+    } else if (!wroteEntries) {
+        html += QStringLiteral("<p class=\"muted\">%1</p>").arg(Text::tr("No entries on this day."));
+    }
+    return html;
+}
+
+} // namespace Analysis

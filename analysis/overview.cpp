@@ -1,0 +1,272 @@
+#include "analysis/analysis.h"
+#include "analysis/reporttext.h"
+#include "data/exportdata.h"
+
+#include <QLocale>
+#include <QMap>
+
+#include <algorithm>
+
+namespace Analysis {
+
+namespace {
+
+QString paragraph(const QString &html)
+{
+    return QStringLiteral("<p>%1</p>").arg(html);
+}
+
+QString muted(const QString &html)
+{
+    return QStringLiteral("<p class=\"muted\">%1</p>").arg(html);
+}
+
+QString heading(const QString &text)
+{
+    return QStringLiteral("<h2>%1</h2>").arg(text);
+}
+
+QString share(double part, double whole)
+{
+    return percentText(part * 100.0 / whole);
+}
+
+QString minMaxRow(const QString &label, const QList<double> &values)
+{
+    return tableRow({label, percentText(mean(values)), percentText(*std::min_element(values.begin(), values.end())),
+                     percentText(*std::max_element(values.begin(), values.end()))},
+                    false);
+}
+
+QString moodsSection(const ExportData &data)
+{
+    QString html = heading(Text::tr("Moods"));
+    if (data.moods.isEmpty())
+        return html + paragraph(Text::tr("No moods in this period."));
+
+    QList<double> wellBeing, energy, stress;
+    for (const DaySummary &day : data.days) {
+        if (day.moodCount == 0)
+            continue;
+        wellBeing.append(day.wellBeing);
+        energy.append(day.energy);
+        stress.append(day.stress);
+    }
+    const qsizetype moodDays = wellBeing.size();
+    const qint64 periodLength = data.from.daysTo(data.to) + 1;
+
+    html += paragraph(escapeHtml(Text::tr("%1 entries on %2 of %3 days (%4).")
+                                     .arg(QString::number(data.moods.size()), QString::number(moodDays),
+                                          QString::number(periodLength), share(double(moodDays), double(periodLength)))));
+    html += QStringLiteral("<table>");
+    html += tableRow({QString(), Text::tr("Average"), Text::tr("Lowest day"), Text::tr("Highest day")}, true);
+    html += minMaxRow(Text::tr("Well-being"), wellBeing);
+    html += minMaxRow(Text::tr("Energy"), energy);
+    html += minMaxRow(Text::tr("Stress"), stress);
+    html += QStringLiteral("</table>");
+    html += muted(escapeHtml(Text::tr("Day values are the average of all entries of a day. Well-being: very good = "
+                                      "100 %, good = 75 %, neutral = 50 %, bad = 25 %, very bad = 0 %.")));
+
+    int perEmotion[5] = {0, 0, 0, 0, 0};
+    for (const MoodEntry &mood : data.moods) {
+        if (mood.emotion >= 0 && mood.emotion <= 4)
+            ++perEmotion[mood.emotion];
+    }
+    html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("How the entries are distributed"));
+    html += tableRow({Text::tr("Mood"), Text::tr("Entries"), Text::tr("Share")}, true);
+    for (int emotion = 0; emotion <= 4; ++emotion) {
+        html += tableRow({emotionName(emotion), QString::number(perEmotion[emotion]),
+                          share(perEmotion[emotion], double(data.moods.size()))},
+                         false);
+    }
+    html += QStringLiteral("</table>");
+
+    if (moodDays >= 6) {
+        const QDate split = data.from.addDays(periodLength / 2);
+        QList<double> firstHalf, secondHalf;
+        for (auto it = data.days.constBegin(); it != data.days.constEnd(); ++it) {
+            if (it->moodCount == 0)
+                continue;
+            (it.key() < split ? firstHalf : secondHalf).append(it->wellBeing);
+        }
+        if (firstHalf.size() >= 3 && secondHalf.size() >= 3) {
+            html += paragraph(escapeHtml(
+                Text::tr("Well-being in the first half of the period: %1 (%2 days), in the second half: %3 (%4 days).")
+                    .arg(percentText(mean(firstHalf)), QString::number(firstHalf.size()),
+                         percentText(mean(secondHalf)), QString::number(secondHalf.size()))));
+        }
+    }
+
+    const QStringList scales = data.scaleNames();
+    if (!scales.isEmpty()) {
+        html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("Additional scales"));
+        html += tableRow({Text::tr("Scale"), Text::tr("Entries"), Text::tr("Value")}, true);
+        for (const QString &name : scales) {
+            QList<double> values;
+            int type = 0; // the last matching value decides how the scale is read
+            for (const MoodEntry &mood : data.moods) {
+                for (const ScaleValue &scale : mood.scales) {
+                    if (scale.name == name) {
+                        values.append(scale.value);
+                        type = scale.type;
+                    }
+                }
+            }
+            const QString value = type == 1 ? Text::tr("yes: %1").arg(percentText(mean(values) * 100.0))
+                                            : Text::tr("average %1 of 10").arg(decimalText(mean(values), 1));
+            html += tableRow({escapeHtml(name), QString::number(values.size()), value}, false);
+        }
+        html += QStringLiteral("</table>");
+    }
+    return html;
+}
+
+QString triggersSection(const ExportData &data)
+{
+    QString html = heading(Text::tr("Triggers"));
+    const QStringList names = data.triggerNames();
+    if (names.isEmpty())
+        return html + paragraph(Text::tr("No triggers in this period."));
+
+    html += paragraph(escapeHtml(Text::tr("%1 entries. Intensity from 1 (weak) to 10 (very strong).")
+                                     .arg(QString::number(data.triggers.size()))));
+    html += QStringLiteral("<table>");
+    html += tableRow({Text::tr("Trigger"), Text::tr("Days"), Text::tr("Average intensity"), Text::tr("Strongest")},
+                     true);
+    for (const QString &name : names) {
+        QList<double> strongest;
+        for (const DaySummary &day : data.days) {
+            const auto it = day.triggerIntensity.constFind(name);
+            if (it != day.triggerIntensity.constEnd())
+                strongest.append(it.value());
+        }
+        const double highest = strongest.isEmpty() ? 0.0 : *std::max_element(strongest.begin(), strongest.end());
+        html += tableRow({escapeHtml(name), QString::number(strongest.size()), decimalText(mean(strongest), 1),
+                          decimalText(highest, 0)},
+                         false);
+    }
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+QString energySection(const ExportData &data)
+{
+    QString html = heading(Text::tr("Energy plan"));
+    if (data.activities.isEmpty())
+        return html + paragraph(Text::tr("No planned activities in this period."));
+
+    QList<double> planned;
+    int aboveBudget = 0;
+    for (const DaySummary &day : data.days) {
+        if (day.activityCount == 0)
+            continue;
+        planned.append(day.planned);
+        if (day.planned - day.recharging > data.energyBudget)
+            ++aboveBudget;
+    }
+    const auto done = std::count_if(data.activities.begin(), data.activities.end(),
+                                    [](const Activity &activity) { return activity.done; });
+
+    html += paragraph(escapeHtml(Text::tr("%1 activities on %2 days. Daily energy budget: %3 units.")
+                                     .arg(QString::number(data.activities.size()), QString::number(planned.size()),
+                                          QString::number(data.energyBudget))));
+    html += QStringLiteral("<table>");
+    html += tableRow({Text::tr("Planned energy per day (average)"), decimalText(mean(planned), 1)}, false);
+    html += tableRow({Text::tr("Days above the budget (after recharging activities)"),
+                      QStringLiteral("%1 (%2)").arg(QString::number(aboveBudget),
+                                                    share(aboveBudget, double(planned.size())))},
+                     false);
+    html += tableRow({Text::tr("Activities marked as done"), share(double(done), double(data.activities.size()))},
+                     false);
+    html += QStringLiteral("</table>");
+
+    QMap<QString, QList<double>> costsByName;
+    for (const Activity &activity : data.activities)
+        costsByName[activity.name].append(activity.cost);
+    QStringList names = costsByName.keys();
+    // Stable, so names used equally often stay in name order.
+    std::stable_sort(names.begin(), names.end(), [&costsByName](const QString &a, const QString &b) {
+        return costsByName.value(a).size() > costsByName.value(b).size();
+    });
+    html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("Most frequent activities"));
+    html += tableRow({Text::tr("Activity"), Text::tr("Times"), Text::tr("Energy costs")}, true);
+    for (const QString &name : names.mid(0, 10)) {
+        const QList<double> &costs = costsByName[name];
+        html += tableRow({escapeHtml(name), QString::number(costs.size()), decimalText(mean(costs), 1)}, false);
+    }
+    html += QStringLiteral("</table>");
+    html += muted(escapeHtml(Text::tr("Negative energy costs mean that the activity gives energy back (e.g. rest).")));
+    return html;
+}
+
+QString routinesSection(const ExportData &data)
+{
+    QString html = QStringLiteral("<h2>%1</h2><table>").arg(Text::tr("Routines and checklists"));
+    html += tableRow({Text::tr("Routine"), Text::tr("Steps"), Text::tr("Days used"), Text::tr("Steps done on these days")},
+                     true);
+    for (const Routine &routine : data.routines) {
+        if (routine.done.isEmpty())
+            continue;
+        QList<double> shares;
+        if (!routine.steps.isEmpty()) {
+            for (int count : routine.done)
+                shares.append(std::min(100.0, count * 100.0 / double(routine.steps.size())));
+        }
+        html += tableRow({escapeHtml(routine.name), QString::number(routine.steps.size()),
+                          QString::number(routine.done.size()), shares.isEmpty() ? NO_VALUE : percentText(mean(shares))},
+                         false);
+    }
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+} // namespace
+
+QString overviewHtml(const ExportData &data)
+{
+    const QLocale locale;
+    QString html = QStringLiteral("<h1>%1</h1>")
+                       .arg(escapeHtml(data.name.isEmpty() ? Text::tr("Shared data")
+                                                           : Text::tr("Data of %1").arg(data.name)));
+    html += muted(escapeHtml(Text::tr("Period %1 to %2 · created on %3 with Vindoro %4")
+                                 .arg(locale.toString(data.from, QLocale::LongFormat),
+                                      locale.toString(data.to, QLocale::LongFormat),
+                                      locale.toString(data.created, QLocale::ShortFormat), data.appVersion)));
+
+    QStringList shared;
+    if (data.moodsShared)
+        shared << Text::tr("moods");
+    if (data.triggersShared)
+        shared << Text::tr("triggers");
+    if (data.notesShared)
+        shared << Text::tr("notes");
+    if (data.activitiesShared)
+        shared << Text::tr("energy plan");
+    if (data.routinesShared)
+        shared << Text::tr("routines");
+    if (!data.aboutMe.isEmpty())
+        shared << Text::tr("about me");
+    html += paragraph(escapeHtml(Text::tr("Shared: %1").arg(shared.join(QStringLiteral(", ")))));
+    html += QStringLiteral("<p class=\"notice\">%1</p>").arg(escapeHtml(disclaimer()));
+
+    if (data.moodsShared)
+        html += moodsSection(data);
+    if (data.triggersShared)
+        html += triggersSection(data);
+    if (data.activitiesShared)
+        html += energySection(data);
+    if (data.routinesShared && !data.routines.isEmpty())
+        html += routinesSection(data);
+    return html;
+}
+
+QString aboutMeHtml(const ExportData &data)
+{
+    QString html = QStringLiteral("<h1>%1</h1>").arg(Text::tr("About me"));
+    html += muted(Text::tr("Written by the person themselves."));
+    for (const AboutMeSection &section : data.aboutMe)
+        html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(escapeHtml(section.heading), escapeHtml(section.text));
+    return html;
+}
+
+} // namespace Analysis
