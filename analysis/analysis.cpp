@@ -35,10 +35,9 @@ QString emotionName(int emotion)
 QString disclaimer()
 {
     return QCoreApplication::translate(
-        "Analysis",
-        "These are entries the person made in Vindoro themselves. Vindoro Viewer only shows, "
-        "summarizes and compares them. It is not a diagnosis, contains no assessment of the person "
-        "and no treatment recommendations, and it is not a medical device.");
+        "Analysis", "These are entries the person made in Vindoro themselves. Vindoro Viewer only shows, "
+                    "summarizes and compares them. It is not a diagnosis, contains no assessment of the person "
+                    "and no treatment recommendations, and it is not a medical device.");
 }
 
 } // namespace Analysis

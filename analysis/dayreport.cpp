@@ -15,7 +15,7 @@ QString clockTime(const QDateTime &stamp)
 
 QString yesNo(bool yes)
 {
-    return yes ? Text::tr("yes") : Text::tr("no");
+    return yes ? QCoreApplication::translate("Analysis", "yes") : QCoreApplication::translate("Analysis", "no");
 }
 
 } // namespace
@@ -28,9 +28,10 @@ QString dayHtml(const ExportData &data, const QDate &day)
 
     if (summary.moodCount > 0) {
         html += QStringLiteral("<p>%1</p>")
-                    .arg(escapeHtml(Text::tr("Day average: well-being %1, energy %2, stress %3")
-                                        .arg(percentText(summary.wellBeing), percentText(summary.energy),
-                                             percentText(summary.stress))));
+                    .arg(escapeHtml(
+                        QCoreApplication::translate("Analysis", "Day average: well-being %1, energy %2, stress %3")
+                            .arg(percentText(summary.wellBeing), percentText(summary.energy),
+                                 percentText(summary.stress))));
         wroteEntries = true;
     }
 
@@ -38,9 +39,9 @@ QString dayHtml(const ExportData &data, const QDate &day)
     for (const MoodEntry &mood : data.moods) {
         if (mood.stamp.date() != day)
             continue;
-        moods += tableRow({clockTime(mood.stamp), emotionName(mood.emotion), percentText(mood.energy),
-                           percentText(mood.stress)},
-                          false);
+        moods += tableRow(
+            {clockTime(mood.stamp), emotionName(mood.emotion), percentText(mood.energy), percentText(mood.stress)},
+            false);
         if (!mood.scales.isEmpty()) {
             QStringList items;
             for (const ScaleValue &scale : mood.scales) {
@@ -55,8 +56,11 @@ QString dayHtml(const ExportData &data, const QDate &day)
             moods += QStringLiteral("<tr><td></td><td colspan=\"3\">%1</td></tr>").arg(escapeHtml(mood.notes));
     }
     if (!moods.isEmpty()) {
-        html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("Moods"));
-        html += tableRow({Text::tr("Time"), Text::tr("Mood"), Text::tr("Energy"), Text::tr("Stress")}, true);
+        html += QStringLiteral("<h3>%1</h3><table>").arg(QCoreApplication::translate("Analysis", "Moods"));
+        html += tableRow(
+            {QCoreApplication::translate("Analysis", "Time"), QCoreApplication::translate("Analysis", "Mood"),
+             QCoreApplication::translate("Analysis", "Energy"), QCoreApplication::translate("Analysis", "Stress")},
+            true);
         html += moods + QStringLiteral("</table>");
         wroteEntries = true;
     }
@@ -68,13 +72,15 @@ QString dayHtml(const ExportData &data, const QDate &day)
         QStringList items;
         for (const TriggerItem &item : trigger.items)
             items << QStringLiteral("%1 %2/10").arg(item.name, QString::number(item.intensity));
-        const QString text = items.isEmpty() ? Text::tr("(none)") : items.join(QStringLiteral(", "));
+        const QString text =
+            items.isEmpty() ? QCoreApplication::translate("Analysis", "(none)") : items.join(QStringLiteral(", "));
         triggers += tableRow({clockTime(trigger.stamp), escapeHtml(text)}, false);
         if (!trigger.notes.isEmpty())
             triggers += QStringLiteral("<tr><td></td><td>%1</td></tr>").arg(escapeHtml(trigger.notes));
     }
     if (!triggers.isEmpty()) {
-        html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("Triggers")) + triggers + QStringLiteral("</table>");
+        html += QStringLiteral("<h3>%1</h3><table>").arg(QCoreApplication::translate("Analysis", "Triggers")) + triggers
+                + QStringLiteral("</table>");
         wroteEntries = true;
     }
 
@@ -84,19 +90,22 @@ QString dayHtml(const ExportData &data, const QDate &day)
             continue;
         QString time = activity.time;
         if (!time.isEmpty() && activity.duration > 0)
-            time += QLatin1Char(' ') + Text::tr("(%1 min)").arg(activity.duration);
-        activities += tableRow({escapeHtml(time), escapeHtml(activity.name), QString::number(activity.cost),
-                                yesNo(activity.done)},
-                               false);
+            time += QLatin1Char(' ') + QCoreApplication::translate("Analysis", "(%1 min)").arg(activity.duration);
+        activities += tableRow(
+            {escapeHtml(time), escapeHtml(activity.name), QString::number(activity.cost), yesNo(activity.done)}, false);
     }
     if (!activities.isEmpty()) {
-        html += QStringLiteral("<h3>%1</h3>").arg(Text::tr("Energy plan"));
-        html += QStringLiteral("<p class=\"muted\">%1</p>")
-                    .arg(escapeHtml(Text::tr("Planned: %1 units, recharging: %2, budget: %3")
-                                        .arg(QString::number(summary.planned), QString::number(summary.recharging),
-                                             QString::number(data.energyBudget))));
+        html += QStringLiteral("<h3>%1</h3>").arg(QCoreApplication::translate("Analysis", "Energy plan"));
+        html +=
+            QStringLiteral("<p class=\"muted\">%1</p>")
+                .arg(escapeHtml(QCoreApplication::translate("Analysis", "Planned: %1 units, recharging: %2, budget: %3")
+                                    .arg(QString::number(summary.planned), QString::number(summary.recharging),
+                                         QString::number(data.energyBudget))));
         html += QStringLiteral("<table>");
-        html += tableRow({Text::tr("Time"), Text::tr("Activity"), Text::tr("Energy"), Text::tr("Done")}, true);
+        html += tableRow(
+            {QCoreApplication::translate("Analysis", "Time"), QCoreApplication::translate("Analysis", "Activity"),
+             QCoreApplication::translate("Analysis", "Energy"), QCoreApplication::translate("Analysis", "Done")},
+            true);
         html += activities + QStringLiteral("</table>");
         wroteEntries = true;
     }
@@ -106,14 +115,16 @@ QString dayHtml(const ExportData &data, const QDate &day)
         const auto it = routine.done.constFind(day);
         if (it == routine.done.constEnd())
             continue;
-        routineLines << Text::tr("%1: %2 of %3 steps")
+        routineLines << QCoreApplication::translate("Analysis", "%1: %2 of %3 steps")
                             .arg(routine.name, QString::number(it.value()), QString::number(routine.steps.size()));
     }
     if (!routineLines.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3><p>%2</p>")
-                    .arg(Text::tr("Routines and checklists"), escapeHtml(routineLines.join(QLatin1Char('\n'))));
+                    .arg(QCoreApplication::translate("Analysis", "Routines and checklists"),
+                         escapeHtml(routineLines.join(QLatin1Char('\n'))));
     } else if (!wroteEntries) {
-        html += QStringLiteral("<p class=\"muted\">%1</p>").arg(Text::tr("No entries on this day."));
+        html += QStringLiteral("<p class=\"muted\">%1</p>")
+                    .arg(QCoreApplication::translate("Analysis", "No entries on this day."));
     }
     return html;
 }

@@ -40,9 +40,9 @@ QString minMaxRow(const QString &label, const QList<double> &values)
 
 QString moodsSection(const ExportData &data)
 {
-    QString html = heading(Text::tr("Moods"));
+    QString html = heading(QCoreApplication::translate("Analysis", "Moods"));
     if (data.moods.isEmpty())
-        return html + paragraph(Text::tr("No moods in this period."));
+        return html + paragraph(QCoreApplication::translate("Analysis", "No moods in this period."));
 
     QList<double> wellBeing, energy, stress;
     for (const DaySummary &day : data.days) {
@@ -55,25 +55,34 @@ QString moodsSection(const ExportData &data)
     const qsizetype moodDays = wellBeing.size();
     const qint64 periodLength = data.from.daysTo(data.to) + 1;
 
-    html += paragraph(escapeHtml(Text::tr("%1 entries on %2 of %3 days (%4).")
-                                     .arg(QString::number(data.moods.size()), QString::number(moodDays),
-                                          QString::number(periodLength), share(double(moodDays), double(periodLength)))));
+    html +=
+        paragraph(escapeHtml(QCoreApplication::translate("Analysis", "%1 entries on %2 of %3 days (%4).")
+                                 .arg(QString::number(data.moods.size()), QString::number(moodDays),
+                                      QString::number(periodLength), share(double(moodDays), double(periodLength)))));
     html += QStringLiteral("<table>");
-    html += tableRow({QString(), Text::tr("Average"), Text::tr("Lowest day"), Text::tr("Highest day")}, true);
-    html += minMaxRow(Text::tr("Well-being"), wellBeing);
-    html += minMaxRow(Text::tr("Energy"), energy);
-    html += minMaxRow(Text::tr("Stress"), stress);
+    html += tableRow({QString(), QCoreApplication::translate("Analysis", "Average"),
+                      QCoreApplication::translate("Analysis", "Lowest day"),
+                      QCoreApplication::translate("Analysis", "Highest day")},
+                     true);
+    html += minMaxRow(QCoreApplication::translate("Analysis", "Well-being"), wellBeing);
+    html += minMaxRow(QCoreApplication::translate("Analysis", "Energy"), energy);
+    html += minMaxRow(QCoreApplication::translate("Analysis", "Stress"), stress);
     html += QStringLiteral("</table>");
-    html += muted(escapeHtml(Text::tr("Day values are the average of all entries of a day. Well-being: very good = "
-                                      "100 %, good = 75 %, neutral = 50 %, bad = 25 %, very bad = 0 %.")));
+    html += muted(escapeHtml(QCoreApplication::translate(
+        "Analysis", "Day values are the average of all entries of a day. Well-being: very good = "
+                    "100 %, good = 75 %, neutral = 50 %, bad = 25 %, very bad = 0 %.")));
 
     int perEmotion[5] = {0, 0, 0, 0, 0};
     for (const MoodEntry &mood : data.moods) {
         if (mood.emotion >= 0 && mood.emotion <= 4)
             ++perEmotion[mood.emotion];
     }
-    html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("How the entries are distributed"));
-    html += tableRow({Text::tr("Mood"), Text::tr("Entries"), Text::tr("Share")}, true);
+    html += QStringLiteral("<h3>%1</h3><table>")
+                .arg(QCoreApplication::translate("Analysis", "How the entries are distributed"));
+    html +=
+        tableRow({QCoreApplication::translate("Analysis", "Mood"), QCoreApplication::translate("Analysis", "Entries"),
+                  QCoreApplication::translate("Analysis", "Share")},
+                 true);
     for (int emotion = 0; emotion <= 4; ++emotion) {
         html += tableRow({emotionName(emotion), QString::number(perEmotion[emotion]),
                           share(perEmotion[emotion], double(data.moods.size()))},
@@ -91,16 +100,21 @@ QString moodsSection(const ExportData &data)
         }
         if (firstHalf.size() >= 3 && secondHalf.size() >= 3) {
             html += paragraph(escapeHtml(
-                Text::tr("Well-being in the first half of the period: %1 (%2 days), in the second half: %3 (%4 days).")
-                    .arg(percentText(mean(firstHalf)), QString::number(firstHalf.size()),
-                         percentText(mean(secondHalf)), QString::number(secondHalf.size()))));
+                QCoreApplication::translate(
+                    "Analysis",
+                    "Well-being in the first half of the period: %1 (%2 days), in the second half: %3 (%4 days).")
+                    .arg(percentText(mean(firstHalf)), QString::number(firstHalf.size()), percentText(mean(secondHalf)),
+                         QString::number(secondHalf.size()))));
         }
     }
 
     const QStringList scales = data.scaleNames();
     if (!scales.isEmpty()) {
-        html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("Additional scales"));
-        html += tableRow({Text::tr("Scale"), Text::tr("Entries"), Text::tr("Value")}, true);
+        html += QStringLiteral("<h3>%1</h3><table>").arg(QCoreApplication::translate("Analysis", "Additional scales"));
+        html += tableRow({QCoreApplication::translate("Analysis", "Scale"),
+                          QCoreApplication::translate("Analysis", "Entries"),
+                          QCoreApplication::translate("Analysis", "Value")},
+                         true);
         for (const QString &name : scales) {
             QList<double> values;
             int type = 0; // the last matching value decides how the scale is read
@@ -112,8 +126,10 @@ QString moodsSection(const ExportData &data)
                     }
                 }
             }
-            const QString value = type == 1 ? Text::tr("yes: %1").arg(percentText(mean(values) * 100.0))
-                                            : Text::tr("average %1 of 10").arg(decimalText(mean(values), 1));
+            const QString value =
+                type == 1
+                    ? QCoreApplication::translate("Analysis", "yes: %1").arg(percentText(mean(values) * 100.0))
+                    : QCoreApplication::translate("Analysis", "average %1 of 10").arg(decimalText(mean(values), 1));
             html += tableRow({escapeHtml(name), QString::number(values.size()), value}, false);
         }
         html += QStringLiteral("</table>");
@@ -123,16 +139,20 @@ QString moodsSection(const ExportData &data)
 
 QString triggersSection(const ExportData &data)
 {
-    QString html = heading(Text::tr("Triggers"));
+    QString html = heading(QCoreApplication::translate("Analysis", "Triggers"));
     const QStringList names = data.triggerNames();
     if (names.isEmpty())
-        return html + paragraph(Text::tr("No triggers in this period."));
+        return html + paragraph(QCoreApplication::translate("Analysis", "No triggers in this period."));
 
-    html += paragraph(escapeHtml(Text::tr("%1 entries. Intensity from 1 (weak) to 10 (very strong).")
-                                     .arg(QString::number(data.triggers.size()))));
+    html += paragraph(
+        escapeHtml(QCoreApplication::translate("Analysis", "%1 entries. Intensity from 1 (weak) to 10 (very strong).")
+                       .arg(QString::number(data.triggers.size()))));
     html += QStringLiteral("<table>");
-    html += tableRow({Text::tr("Trigger"), Text::tr("Days"), Text::tr("Average intensity"), Text::tr("Strongest")},
-                     true);
+    html +=
+        tableRow({QCoreApplication::translate("Analysis", "Trigger"), QCoreApplication::translate("Analysis", "Days"),
+                  QCoreApplication::translate("Analysis", "Average intensity"),
+                  QCoreApplication::translate("Analysis", "Strongest")},
+                 true);
     for (const QString &name : names) {
         QList<double> strongest;
         for (const DaySummary &day : data.days) {
@@ -151,9 +171,9 @@ QString triggersSection(const ExportData &data)
 
 QString energySection(const ExportData &data)
 {
-    QString html = heading(Text::tr("Energy plan"));
+    QString html = heading(QCoreApplication::translate("Analysis", "Energy plan"));
     if (data.activities.isEmpty())
-        return html + paragraph(Text::tr("No planned activities in this period."));
+        return html + paragraph(QCoreApplication::translate("Analysis", "No planned activities in this period."));
 
     QList<double> planned;
     int aboveBudget = 0;
@@ -167,16 +187,20 @@ QString energySection(const ExportData &data)
     const auto done = std::count_if(data.activities.begin(), data.activities.end(),
                                     [](const Activity &activity) { return activity.done; });
 
-    html += paragraph(escapeHtml(Text::tr("%1 activities on %2 days. Daily energy budget: %3 units.")
-                                     .arg(QString::number(data.activities.size()), QString::number(planned.size()),
-                                          QString::number(data.energyBudget))));
+    html += paragraph(
+        escapeHtml(QCoreApplication::translate("Analysis", "%1 activities on %2 days. Daily energy budget: %3 units.")
+                       .arg(QString::number(data.activities.size()), QString::number(planned.size()),
+                            QString::number(data.energyBudget))));
     html += QStringLiteral("<table>");
-    html += tableRow({Text::tr("Planned energy per day (average)"), decimalText(mean(planned), 1)}, false);
-    html += tableRow({Text::tr("Days above the budget (after recharging activities)"),
-                      QStringLiteral("%1 (%2)").arg(QString::number(aboveBudget),
-                                                    share(aboveBudget, double(planned.size())))},
-                     false);
-    html += tableRow({Text::tr("Activities marked as done"), share(double(done), double(data.activities.size()))},
+    html += tableRow(
+        {QCoreApplication::translate("Analysis", "Planned energy per day (average)"), decimalText(mean(planned), 1)},
+        false);
+    html += tableRow(
+        {QCoreApplication::translate("Analysis", "Days above the budget (after recharging activities)"),
+         QStringLiteral("%1 (%2)").arg(QString::number(aboveBudget), share(aboveBudget, double(planned.size())))},
+        false);
+    html += tableRow({QCoreApplication::translate("Analysis", "Activities marked as done"),
+                      share(double(done), double(data.activities.size()))},
                      false);
     html += QStringLiteral("</table>");
 
@@ -188,22 +212,31 @@ QString energySection(const ExportData &data)
     std::stable_sort(names.begin(), names.end(), [&costsByName](const QString &a, const QString &b) {
         return costsByName.value(a).size() > costsByName.value(b).size();
     });
-    html += QStringLiteral("<h3>%1</h3><table>").arg(Text::tr("Most frequent activities"));
-    html += tableRow({Text::tr("Activity"), Text::tr("Times"), Text::tr("Energy costs")}, true);
+    html +=
+        QStringLiteral("<h3>%1</h3><table>").arg(QCoreApplication::translate("Analysis", "Most frequent activities"));
+    html +=
+        tableRow({QCoreApplication::translate("Analysis", "Activity"), QCoreApplication::translate("Analysis", "Times"),
+                  QCoreApplication::translate("Analysis", "Energy costs")},
+                 true);
     for (const QString &name : names.mid(0, 10)) {
         const QList<double> &costs = costsByName[name];
         html += tableRow({escapeHtml(name), QString::number(costs.size()), decimalText(mean(costs), 1)}, false);
     }
     html += QStringLiteral("</table>");
-    html += muted(escapeHtml(Text::tr("Negative energy costs mean that the activity gives energy back (e.g. rest).")));
+    html += muted(escapeHtml(QCoreApplication::translate(
+        "Analysis", "Negative energy costs mean that the activity gives energy back (e.g. rest).")));
     return html;
 }
 
 QString routinesSection(const ExportData &data)
 {
-    QString html = QStringLiteral("<h2>%1</h2><table>").arg(Text::tr("Routines and checklists"));
-    html += tableRow({Text::tr("Routine"), Text::tr("Steps"), Text::tr("Days used"), Text::tr("Steps done on these days")},
-                     true);
+    QString html =
+        QStringLiteral("<h2>%1</h2><table>").arg(QCoreApplication::translate("Analysis", "Routines and checklists"));
+    html +=
+        tableRow({QCoreApplication::translate("Analysis", "Routine"), QCoreApplication::translate("Analysis", "Steps"),
+                  QCoreApplication::translate("Analysis", "Days used"),
+                  QCoreApplication::translate("Analysis", "Steps done on these days")},
+                 true);
     for (const Routine &routine : data.routines) {
         if (routine.done.isEmpty())
             continue;
@@ -212,9 +245,10 @@ QString routinesSection(const ExportData &data)
             for (int count : routine.done)
                 shares.append(std::min(100.0, count * 100.0 / double(routine.steps.size())));
         }
-        html += tableRow({escapeHtml(routine.name), QString::number(routine.steps.size()),
-                          QString::number(routine.done.size()), shares.isEmpty() ? NO_VALUE : percentText(mean(shares))},
-                         false);
+        html +=
+            tableRow({escapeHtml(routine.name), QString::number(routine.steps.size()),
+                      QString::number(routine.done.size()), shares.isEmpty() ? NO_VALUE : percentText(mean(shares))},
+                     false);
     }
     html += QStringLiteral("</table>");
     return html;
@@ -226,27 +260,29 @@ QString overviewHtml(const ExportData &data)
 {
     const QLocale locale;
     QString html = QStringLiteral("<h1>%1</h1>")
-                       .arg(escapeHtml(data.name.isEmpty() ? Text::tr("Shared data")
-                                                           : Text::tr("Data of %1").arg(data.name)));
-    html += muted(escapeHtml(Text::tr("Period %1 to %2 · created on %3 with Vindoro %4")
+                       .arg(escapeHtml(data.name.isEmpty()
+                                           ? QCoreApplication::translate("Analysis", "Shared data")
+                                           : QCoreApplication::translate("Analysis", "Data of %1").arg(data.name)));
+    html += muted(escapeHtml(QCoreApplication::translate("Analysis", "Period %1 to %2 · created on %3 with Vindoro %4")
                                  .arg(locale.toString(data.from, QLocale::LongFormat),
                                       locale.toString(data.to, QLocale::LongFormat),
                                       locale.toString(data.created, QLocale::ShortFormat), data.appVersion)));
 
     QStringList shared;
     if (data.moodsShared)
-        shared << Text::tr("moods");
+        shared << QCoreApplication::translate("Analysis", "moods");
     if (data.triggersShared)
-        shared << Text::tr("triggers");
+        shared << QCoreApplication::translate("Analysis", "triggers");
     if (data.notesShared)
-        shared << Text::tr("notes");
+        shared << QCoreApplication::translate("Analysis", "notes");
     if (data.activitiesShared)
-        shared << Text::tr("energy plan");
+        shared << QCoreApplication::translate("Analysis", "energy plan");
     if (data.routinesShared)
-        shared << Text::tr("routines");
+        shared << QCoreApplication::translate("Analysis", "routines");
     if (!data.aboutMe.isEmpty())
-        shared << Text::tr("about me");
-    html += paragraph(escapeHtml(Text::tr("Shared: %1").arg(shared.join(QStringLiteral(", ")))));
+        shared << QCoreApplication::translate("Analysis", "about me");
+    html += paragraph(
+        escapeHtml(QCoreApplication::translate("Analysis", "Shared: %1").arg(shared.join(QStringLiteral(", ")))));
     html += QStringLiteral("<p class=\"notice\">%1</p>").arg(escapeHtml(disclaimer()));
 
     if (data.moodsShared)
@@ -262,8 +298,8 @@ QString overviewHtml(const ExportData &data)
 
 QString aboutMeHtml(const ExportData &data)
 {
-    QString html = QStringLiteral("<h1>%1</h1>").arg(Text::tr("About me"));
-    html += muted(Text::tr("Written by the person themselves."));
+    QString html = QStringLiteral("<h1>%1</h1>").arg(QCoreApplication::translate("Analysis", "About me"));
+    html += muted(QCoreApplication::translate("Analysis", "Written by the person themselves."));
     for (const AboutMeSection &section : data.aboutMe)
         html += QStringLiteral("<h2>%1</h2><p>%2</p>").arg(escapeHtml(section.heading), escapeHtml(section.text));
     return html;

@@ -16,17 +16,14 @@ constexpr int MIN_GROUP_SIZE = 3;
 // A trigger counts as strong on a day from this intensity on.
 constexpr int STRONG_TRIGGER = 5;
 
-struct Pair {
-    double x;
-    double y;
-};
-
 QString withWithout(const QList<double> &with, const QList<double> &without)
 {
     if (with.size() < MIN_GROUP_SIZE || without.size() < MIN_GROUP_SIZE)
         return NO_VALUE;
     return percentText(mean(with)) + QStringLiteral(" / ") + percentText(mean(without));
 }
+
+} // namespace
 
 double pearson(const QList<Pair> &pairs)
 {
@@ -59,17 +56,22 @@ QString correlationCell(double r)
     const bool same = r > 0;
     QString wording;
     if (a < 0.1)
-        wording = Text::tr("hardly any connection");
+        wording = QCoreApplication::translate("Analysis", "hardly any connection");
     else if (a < 0.3)
-        wording = same ? Text::tr("weak, same direction") : Text::tr("weak, opposite direction");
+        wording = same ? QCoreApplication::translate("Analysis", "weak, same direction")
+                       : QCoreApplication::translate("Analysis", "weak, opposite direction");
     else if (a < 0.5)
-        wording = same ? Text::tr("moderate, same direction") : Text::tr("moderate, opposite direction");
+        wording = same ? QCoreApplication::translate("Analysis", "moderate, same direction")
+                       : QCoreApplication::translate("Analysis", "moderate, opposite direction");
     else
-        wording = same ? Text::tr("clear, same direction") : Text::tr("clear, opposite direction");
+        wording = same ? QCoreApplication::translate("Analysis", "clear, same direction")
+                       : QCoreApplication::translate("Analysis", "clear, opposite direction");
     // A tiny negative value is written as zero, not as "-0.00".
     const QString number = decimalText(a < 0.005 ? 0.0 : r, 2);
     return QStringLiteral("r = %1 (%2)").arg(number, wording);
 }
+
+namespace {
 
 struct Group {
     QList<double> wellBeing, energy, stress, nextDayWellBeing;
@@ -78,10 +80,12 @@ struct Group {
 QString weekdays(const ExportData &data)
 {
     const QLocale locale;
-    QString html = QStringLiteral("<h2>%1</h2><table>").arg(Text::tr("Weekdays"));
-    html += tableRow({Text::tr("Weekday"), Text::tr("Days (n)"), Text::tr("Well-being"), Text::tr("Energy"),
-                      Text::tr("Stress")},
-                     true);
+    QString html = QStringLiteral("<h2>%1</h2><table>").arg(QCoreApplication::translate("Analysis", "Weekdays"));
+    html += tableRow(
+        {QCoreApplication::translate("Analysis", "Weekday"), QCoreApplication::translate("Analysis", "Days (n)"),
+         QCoreApplication::translate("Analysis", "Well-being"), QCoreApplication::translate("Analysis", "Energy"),
+         QCoreApplication::translate("Analysis", "Stress")},
+        true);
     Group byWeekday[8];
     for (auto it = data.days.constBegin(); it != data.days.constEnd(); ++it) {
         if (it->moodCount == 0)
@@ -117,10 +121,12 @@ QString timesOfDay(const ExportData &data)
         {QT_TRANSLATE_NOOP("Analysis", "Evening (18–23)"), 18, 23},
         {QT_TRANSLATE_NOOP("Analysis", "Night (23–5)"), 23, 29},
     };
-    QString html = QStringLiteral("<h2>%1</h2><table>").arg(Text::tr("Time of day"));
-    html += tableRow({Text::tr("Time"), Text::tr("Entries (n)"), Text::tr("Well-being"), Text::tr("Energy"),
-                      Text::tr("Stress")},
-                     true);
+    QString html = QStringLiteral("<h2>%1</h2><table>").arg(QCoreApplication::translate("Analysis", "Time of day"));
+    html += tableRow(
+        {QCoreApplication::translate("Analysis", "Time"), QCoreApplication::translate("Analysis", "Entries (n)"),
+         QCoreApplication::translate("Analysis", "Well-being"), QCoreApplication::translate("Analysis", "Energy"),
+         QCoreApplication::translate("Analysis", "Stress")},
+        true);
     for (const Period &period : periods) {
         Group group;
         for (const MoodEntry &mood : data.moods) {
@@ -134,8 +140,8 @@ QString timesOfDay(const ExportData &data)
             group.stress.append(mood.stress);
         }
         const bool any = !group.wellBeing.isEmpty();
-        html += tableRow({Text::tr(period.label), QString::number(group.wellBeing.size()),
-                          any ? percentText(mean(group.wellBeing)) : NO_VALUE,
+        html += tableRow({QCoreApplication::translate("Analysis", period.label),
+                          QString::number(group.wellBeing.size()), any ? percentText(mean(group.wellBeing)) : NO_VALUE,
                           any ? percentText(mean(group.energy)) : NO_VALUE,
                           any ? percentText(mean(group.stress)) : NO_VALUE},
                          false);
@@ -145,16 +151,22 @@ QString timesOfDay(const ExportData &data)
 
 QString strongTriggers(const ExportData &data, const QStringList &names)
 {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(Text::tr("Strong triggers and moods"));
-    html += QStringLiteral("<p>%1</p>")
-                .arg(escapeHtml(Text::tr("Days with the trigger at intensity %1 or more compared with days without "
-                                         "it. \"Next day\" looks at the day after, because exhaustion often shows "
-                                         "later.")
-                                    .arg(STRONG_TRIGGER)));
+    QString html =
+        QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Analysis", "Strong triggers and moods"));
+    html +=
+        QStringLiteral("<p>%1</p>")
+            .arg(escapeHtml(QCoreApplication::translate(
+                                "Analysis", "Days with the trigger at intensity %1 or more compared with days without "
+                                            "it. \"Next day\" looks at the day after, because exhaustion often shows "
+                                            "later.")
+                                .arg(STRONG_TRIGGER)));
     html += QStringLiteral("<table>");
-    html += tableRow({Text::tr("Trigger"), Text::tr("Days with / without (n)"), Text::tr("Well-being with / without"),
-                      Text::tr("Energy with / without"), Text::tr("Stress with / without"),
-                      Text::tr("Well-being next day with / without")},
+    html += tableRow({QCoreApplication::translate("Analysis", "Trigger"),
+                      QCoreApplication::translate("Analysis", "Days with / without (n)"),
+                      QCoreApplication::translate("Analysis", "Well-being with / without"),
+                      QCoreApplication::translate("Analysis", "Energy with / without"),
+                      QCoreApplication::translate("Analysis", "Stress with / without"),
+                      QCoreApplication::translate("Analysis", "Well-being next day with / without")},
                      true);
     bool anyRow = false;
     for (const QString &name : names) {
@@ -190,7 +202,8 @@ QString strongTriggers(const ExportData &data, const QStringList &names)
     }
     html += QStringLiteral("</table>");
     if (!anyRow)
-        html += QStringLiteral("<p class=\"muted\">%1</p>").arg(Text::tr("Not enough days for a comparison yet."));
+        html += QStringLiteral("<p class=\"muted\">%1</p>")
+                    .arg(QCoreApplication::translate("Analysis", "Not enough days for a comparison yet."));
     return html;
 }
 
@@ -209,21 +222,26 @@ QString plannedEnergy(const ExportData &data)
         if (next != data.days.constEnd() && next->moodCount > 0)
             nextDayEnergy.append({x, next->energy});
     }
-    QString html = QStringLiteral("<h2>%1</h2>").arg(Text::tr("Planned energy and moods"));
+    QString html =
+        QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Analysis", "Planned energy and moods"));
     html += QStringLiteral("<p>%1</p>")
-                .arg(escapeHtml(Text::tr("How the planned energy of a day (costs minus recharging activities) goes "
-                                         "along with the moods. \"Same direction\": more planned energy goes along "
-                                         "with higher values, \"opposite direction\" with lower values.")));
+                .arg(escapeHtml(QCoreApplication::translate(
+                    "Analysis", "How the planned energy of a day (costs minus recharging activities) goes "
+                                "along with the moods. \"Same direction\": more planned energy goes along "
+                                "with higher values, \"opposite direction\" with lower values.")));
     html += QStringLiteral("<table>");
-    html += tableRow({Text::tr("Comparison"), Text::tr("Days (n)"), Text::tr("Correlation")}, true);
+    html += tableRow({QCoreApplication::translate("Analysis", "Comparison"),
+                      QCoreApplication::translate("Analysis", "Days (n)"),
+                      QCoreApplication::translate("Analysis", "Correlation")},
+                     true);
     auto row = [&html](const QString &label, const QList<Pair> &pairs) {
         html += tableRow({label, QString::number(pairs.size()),
                           pairs.size() < MIN_GROUP_SIZE ? NO_VALUE : correlationCell(pearson(pairs))},
                          false);
     };
-    row(Text::tr("Planned energy and energy on the same day"), sameDayEnergy);
-    row(Text::tr("Planned energy and energy on the next day"), nextDayEnergy);
-    row(Text::tr("Planned energy and well-being on the same day"), sameDayWellBeing);
+    row(QCoreApplication::translate("Analysis", "Planned energy and energy on the same day"), sameDayEnergy);
+    row(QCoreApplication::translate("Analysis", "Planned energy and energy on the next day"), nextDayEnergy);
+    row(QCoreApplication::translate("Analysis", "Planned energy and well-being on the same day"), sameDayWellBeing);
     return html + QStringLiteral("</table>");
 }
 
@@ -236,10 +254,12 @@ QString routinesAndWellBeing(const ExportData &data)
     }
     if (withSteps.size() < MIN_GROUP_SIZE || withoutSteps.size() < MIN_GROUP_SIZE)
         return QString();
-    return QStringLiteral("<h2>%1</h2>").arg(Text::tr("Routines and well-being"))
+    return QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Analysis", "Routines and well-being"))
            + QStringLiteral("<p>%1</p>")
-                 .arg(escapeHtml(Text::tr("Well-being on days with at least one routine step: %1 (%2 days), on days "
-                                          "without: %3 (%4 days).")
+                 .arg(escapeHtml(QCoreApplication::translate(
+                                     "Analysis",
+                                     "Well-being on days with at least one routine step: %1 (%2 days), on days "
+                                     "without: %3 (%4 days).")
                                      .arg(percentText(mean(withSteps)), QString::number(withSteps.size()),
                                           percentText(mean(withoutSteps)), QString::number(withoutSteps.size()))));
 }
@@ -248,17 +268,22 @@ QString routinesAndWellBeing(const ExportData &data)
 
 QString patternsHtml(const ExportData &data)
 {
-    QString html = QStringLiteral("<h1>%1</h1>").arg(Text::tr("Patterns in the entries"));
-    html += QStringLiteral("<p>%1</p>")
-                .arg(escapeHtml(Text::tr("These comparisons show what often occurred together in this period. They "
-                                         "do not show what caused what. With few entries, differences can be "
-                                         "coincidence, so every comparison shows the number of days (n). "
-                                         "Comparisons with fewer than %1 days per group are left out.")
-                                    .arg(MIN_GROUP_SIZE)));
+    QString html =
+        QStringLiteral("<h1>%1</h1>").arg(QCoreApplication::translate("Analysis", "Patterns in the entries"));
+    html +=
+        QStringLiteral("<p>%1</p>")
+            .arg(escapeHtml(QCoreApplication::translate(
+                                "Analysis", "These comparisons show what often occurred together in this period. They "
+                                            "do not show what caused what. With few entries, differences can be "
+                                            "coincidence, so every comparison shows the number of days (n). "
+                                            "Comparisons with fewer than %1 days per group are left out.")
+                                .arg(MIN_GROUP_SIZE)));
     html += QStringLiteral("<p class=\"notice\">%1</p>").arg(escapeHtml(disclaimer()));
     if (!data.moodsShared || data.moods.isEmpty()) {
-        return html + QStringLiteral("<p>%1</p>")
-                          .arg(Text::tr("Patterns need moods, which were not shared or are missing in this period."));
+        return html
+               + QStringLiteral("<p>%1</p>")
+                     .arg(QCoreApplication::translate(
+                         "Analysis", "Patterns need moods, which were not shared or are missing in this period."));
     }
     html += weekdays(data);
     html += timesOfDay(data);

@@ -9,12 +9,6 @@
 
 namespace Analysis {
 
-// Gives the report builders tr() in the translation context "Analysis".
-class Text
-{
-    Q_DECLARE_TR_FUNCTIONS(Analysis)
-};
-
 // The en dash of a table cell that has no data to be computed from.
 inline const QString NO_VALUE = QStringLiteral("\u2013");
 
@@ -29,6 +23,17 @@ inline const QString NO_VALUE = QStringLiteral("\u2013");
 
 // A 0..100 value or share as a whole-number percent text in the default locale.
 [[nodiscard]] QString percentText(double value);
+
+struct Pair {
+    double x;
+    double y;
+};
+
+// Pearson's coefficient; NaN for fewer than three pairs or a constant series.
+[[nodiscard]] double pearson(const QList<Pair> &pairs);
+
+// "r = 0.42 (moderate, same direction)", or the dash for NaN.
+[[nodiscard]] QString correlationCell(double r);
 
 // One <tr> of header or data cells; cells after the first are right-aligned.
 // Cell texts are inserted as given: callers escape what comes from the export.

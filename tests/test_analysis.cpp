@@ -1,12 +1,16 @@
-// Report conventions: style sheet, emotion names, notice and the text helpers.
+// The reports and their conventions: style sheet, emotion names, notice, the
+// text helpers, and the Overview, Patterns, Day and About-me reports.
 
 #include "analysis/analysis.h"
 #include "analysis/reporttext.h"
+#include "data/exportdata.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
 #include <QTranslator>
+
+#include <cmath>
 
 using namespace Analysis;
 
@@ -27,6 +31,26 @@ private slots:
     void rows_data();
     void rows();
     void german();
+
+    void correlation_data();
+    void correlation();
+    void pearsonCoefficient();
+
+    void overviewExact();
+    void overviewSections_data();
+    void overviewSections();
+    void patternsExact();
+    void patternsSections_data();
+    void patternsSections();
+    void dayExact();
+    void daySections_data();
+    void daySections();
+    void aboutMeExact();
+    void aboutMeSections_data();
+    void aboutMeSections();
+    void hostileNames_data();
+    void hostileNames();
+    void germanReports();
 };
 
 void TestAnalysis::styleSheetText()
@@ -34,7 +58,8 @@ void TestAnalysis::styleSheetText()
     const QString sheet = styleSheet();
     QCOMPARE(sheet.size(), 574);
     QVERIFY(sheet.startsWith(QStringLiteral("body { font-size: 14px; }h1 { font-size: 22px;")));
-    QVERIFY(sheet.contains(QStringLiteral(".muted { color: #6b6b6b; }.notice { background-color: #eef4ee; padding: 8px; }")));
+    QVERIFY(sheet.contains(
+        QStringLiteral(".muted { color: #6b6b6b; }.notice { background-color: #eef4ee; padding: 8px; }")));
     QVERIFY(sheet.endsWith(QStringLiteral("border-bottom: 1px solid #ececec; }.n { text-align: right; }")));
     QVERIFY(!sheet.contains(QLatin1Char('\n')));
 }
@@ -71,12 +96,18 @@ void TestAnalysis::escape_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("escaped");
-    QTest::newRow("markup") << "a<b&c" << "a&lt;b&amp;c";
-    QTest::newRow("quote and greater") << "\"x\" > y" << "&quot;x&quot; &gt; y";
-    QTest::newRow("line feed") << "one\ntwo" << "one<br>two";
-    QTest::newRow("carriage return kept") << "one\r\ntwo" << "one\r<br>two";
-    QTest::newRow("apostrophe unchanged") << "it's" << "it's";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("markup") << "a<b&c"
+                            << "a&lt;b&amp;c";
+    QTest::newRow("quote and greater") << "\"x\" > y"
+                                       << "&quot;x&quot; &gt; y";
+    QTest::newRow("line feed") << "one\ntwo"
+                               << "one<br>two";
+    QTest::newRow("carriage return kept") << "one\r\ntwo"
+                                          << "one\r<br>two";
+    QTest::newRow("apostrophe unchanged") << "it's"
+                                          << "it's";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestAnalysis::escape()
@@ -141,6 +172,728 @@ void TestAnalysis::german()
     QCOMPARE(emotionName(4), QStringLiteral("Sehr schlecht"));
     QVERIFY(disclaimer().startsWith(QStringLiteral("Dies sind Einträge")));
     QCOMPARE(styleSheet().size(), 574);
+
+    QCoreApplication::removeTranslator(&translator);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestAnalysis::correlation_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("NaN") << std::nan("") << "–";
+    QTest::newRow("0.004") << 0.004 << "r = 0.00 (hardly any connection)";
+    QTest::newRow("-0.004") << -0.004 << "r = 0.00 (hardly any connection)";
+    QTest::newRow("0.099") << 0.099 << "r = 0.10 (hardly any connection)";
+    QTest::newRow("0.1") << 0.1 << "r = 0.10 (weak, same direction)";
+    QTest::newRow("-0.2") << -0.2 << "r = -0.20 (weak, opposite direction)";
+    QTest::newRow("0.3") << 0.3 << "r = 0.30 (moderate, same direction)";
+    QTest::newRow("-0.35") << -0.35 << "r = -0.35 (moderate, opposite direction)";
+    QTest::newRow("0.5") << 0.5 << "r = 0.50 (clear, same direction)";
+    QTest::newRow("-1") << -1.0 << "r = -1.00 (clear, opposite direction)";
+}
+
+void TestAnalysis::correlation()
+{
+    QFETCH(double, r);
+    QFETCH(QString, cell);
+    QCOMPARE(correlationCell(r), cell);
+}
+
+void TestAnalysis::pearsonCoefficient()
+{
+    QVERIFY(std::isnan(pearson({{1, 2}, {2, 4}})));         // fewer than three pairs
+    QVERIFY(std::isnan(pearson({{1, 2}, {1, 4}, {1, 5}}))); // constant x
+    QVERIFY(std::isnan(pearson({{1, 2}, {2, 2}, {3, 2}}))); // constant y
+    QCOMPARE(pearson({{1, 2}, {2, 4}, {3, 6}}), 1.0);
+    QCOMPARE(pearson({{1, 3}, {2, 2}, {3, 1}}), -1.0);
+    // x 1..4, y 2, 1, 4, 3: sxy 3, sxx 5, syy 5.
+    QCOMPARE(pearson({{1, 2}, {2, 1}, {3, 4}, {4, 3}}), 0.6);
+}
+
+namespace {
+
+const QDate MONDAY(2026, 3, 2);
+
+QDateTime at(const QDate &day, int hour, int minute = 0)
+{
+    return QDateTime(day, QTime(hour, minute), Qt::UTC);
+}
+
+MoodEntry mood(const QDateTime &stamp, int emotion, int energy = 50, int stress = 50)
+{
+    MoodEntry entry;
+    entry.stamp = stamp;
+    entry.emotion = emotion;
+    entry.energy = energy;
+    entry.stress = stress;
+    return entry;
+}
+
+TriggerEntry trigger(const QDateTime &stamp, QList<TriggerItem> items)
+{
+    TriggerEntry entry;
+    entry.stamp = stamp;
+    entry.items = std::move(items);
+    return entry;
+}
+
+Activity activity(const QDate &day, const QString &name, int cost, bool done = false)
+{
+    Activity entry;
+    entry.day = day;
+    entry.name = name;
+    entry.cost = cost;
+    entry.done = done;
+    return entry;
+}
+
+ExportData exportOf(int days)
+{
+    ExportData data;
+    data.name = QStringLiteral("Kim");
+    data.appVersion = QStringLiteral("2.0");
+    data.created = QDateTime(QDate(2026, 3, 4), QTime(9, 5), Qt::UTC);
+    data.from = MONDAY;
+    data.to = MONDAY.addDays(days - 1);
+    data.loaded = true;
+    return data;
+}
+
+// Moods on each of the given day offsets, one entry each.
+ExportData withMoodDays(int periodDays, const QList<int> &offsets, int emotion = 1)
+{
+    ExportData data = exportOf(periodDays);
+    data.moodsShared = true;
+    for (int offset : offsets)
+        data.moods.append(mood(at(MONDAY.addDays(offset), 9), emotion));
+    return data;
+}
+
+using Builder = ExportData (*)();
+
+const QString NOTICE = QStringLiteral(
+    "These are entries the person made in Vindoro themselves. Vindoro Viewer only shows, summarizes and compares "
+    "them. It is not a diagnosis, contains no assessment of the person and no treatment recommendations, and it is "
+    "not a medical device.");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Builder)
+
+void TestAnalysis::overviewExact()
+{
+    ExportData data = exportOf(2);
+    data.moodsShared = true;
+    data.moods = {mood(at(MONDAY, 8), 1, 60, 20)};
+    data.summarize();
+    QCOMPARE(
+        overviewHtml(data),
+        QStringLiteral("<h1>Data of Kim</h1>"
+                       "<p class=\"muted\">Period Monday, March 2, 2026 to Tuesday, March 3, 2026 · created on "
+                       "3/4/26 9:05 AM with Vindoro 2.0</p>"
+                       "<p>Shared: moods</p>"
+                       "<p class=\"notice\">")
+            + NOTICE
+            + QStringLiteral(
+                "</p>"
+                "<h2>Moods</h2>"
+                "<p>1 entries on 1 of 2 days (50 %).</p>"
+                "<table><tr><th></th><th class=\"n\">Average</th><th class=\"n\">Lowest day</th>"
+                "<th class=\"n\">Highest day</th></tr>"
+                "<tr><td>Well-being</td><td class=\"n\">75 %</td><td class=\"n\">75 %</td><td class=\"n\">75 "
+                "%</td></tr>"
+                "<tr><td>Energy</td><td class=\"n\">60 %</td><td class=\"n\">60 %</td><td class=\"n\">60 %</td></tr>"
+                "<tr><td>Stress</td><td class=\"n\">20 %</td><td class=\"n\">20 %</td><td class=\"n\">20 %</td></tr>"
+                "</table>"
+                "<p class=\"muted\">Day values are the average of all entries of a day. Well-being: very good = "
+                "100 %, good = 75 %, neutral = 50 %, bad = 25 %, very bad = 0 %.</p>"
+                "<h3>How the entries are distributed</h3><table>"
+                "<tr><th>Mood</th><th class=\"n\">Entries</th><th class=\"n\">Share</th></tr>"
+                "<tr><td>Very good</td><td class=\"n\">0</td><td class=\"n\">0 %</td></tr>"
+                "<tr><td>Good</td><td class=\"n\">1</td><td class=\"n\">100 %</td></tr>"
+                "<tr><td>Neutral</td><td class=\"n\">0</td><td class=\"n\">0 %</td></tr>"
+                "<tr><td>Bad</td><td class=\"n\">0</td><td class=\"n\">0 %</td></tr>"
+                "<tr><td>Very bad</td><td class=\"n\">0</td><td class=\"n\">0 %</td></tr>"
+                "</table>"));
+}
+
+void TestAnalysis::overviewSections_data()
+{
+    QTest::addColumn<Builder>("build");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("nothing shared") << Builder([] {
+        ExportData data = exportOf(3);
+        data.name.clear();
+        return data;
+    }) << QStringList{"<h1>Shared data</h1>", "<p>Shared: </p><p class=\"notice\">"}
+                                    << QStringList{"<h2>"};
+    QTest::newRow("moods shared but empty") << Builder([] {
+        ExportData data = exportOf(3);
+        data.moodsShared = true;
+        return data;
+    }) << QStringList{"<p>Shared: moods</p>", "<h2>Moods</h2><p>No moods in this period.</p>"}
+                                            << QStringList{"<table>", "<h3>"};
+    QTest::newRow("shared list in order")
+        << Builder([] {
+               ExportData data = exportOf(3);
+               data.moodsShared = data.triggersShared = data.notesShared = data.activitiesShared = data.routinesShared =
+                   true;
+               data.aboutMe = {{"A", "B"}};
+               return data;
+           })
+        << QStringList{"<p>Shared: moods, triggers, notes, energy plan, routines, about me</p>",
+                       "<h2>Triggers</h2><p>No triggers in this period.</p>",
+                       "<h2>Energy plan</h2><p>No planned activities in this period.</p>"}
+        << QStringList{"Routines and checklists", "About me"};
+    QTest::newRow("five mood days: no halves") << Builder([] {
+        return withMoodDays(10, {0, 1, 2, 7, 8});
+    }) << QStringList{"5 entries on 5 of 10 days (50 %)."}
+                                               << QStringList{"first half"};
+    QTest::newRow("six mood days split 3 and 3") << Builder([] {
+        return withMoodDays(10, {0, 1, 2, 7, 8, 9});
+    })
+                                                 << QStringList{"<p>Well-being in the first half of the period: 75 % "
+                                                                "(3 days), in the second half: 75 % (3 days).</p>"}
+                                                 << QStringList{};
+    QTest::newRow("six mood days split 2 and 4") << Builder([] {
+        return withMoodDays(10, {0, 1, 6, 7, 8, 9});
+    }) << QStringList{} << QStringList{"first half"};
+    QTest::newRow("seven-day period splits 3 and 4") << Builder([] {
+        return withMoodDays(7, {0, 1, 2, 3, 4, 5, 6});
+    }) << QStringList{"first half of the period: 75 % (3 days), in the second half: 75 % (4 days)."}
+                                                     << QStringList{};
+    QTest::newRow("mood days outside the period count") << Builder([] {
+        ExportData data = withMoodDays(1, {0, -1, 1});
+        return data;
+    }) << QStringList{"3 entries on 3 of 1 days (300 %)."}
+                                                        << QStringList{};
+    QTest::newRow("scales")
+        << Builder([] {
+               ExportData data = withMoodDays(4, {0, 1, 2, 3});
+               const int yesNo[] = {1, 0, 1, 1};
+               for (int i = 0; i < 4; ++i)
+                   data.moods[i].scales = {{"Slept", 1, yesNo[i]}};
+               data.moods[0].scales.append({"Pain", 2, 3});
+               data.moods[1].scales.append({"Pain", 0, 4});
+               data.moods[2].scales.append({"Mixed", 2, 5});
+               data.moods[3].scales.append({"Mixed", 1, 1});
+               return data;
+           })
+        << QStringList{"<h3>Additional scales</h3><table><tr><th>Scale</th><th class=\"n\">Entries</th>"
+                       "<th class=\"n\">Value</th></tr>"
+                       "<tr><td>Slept</td><td class=\"n\">4</td><td class=\"n\">yes: 75 %</td></tr>"
+                       "<tr><td>Pain</td><td class=\"n\">2</td><td class=\"n\">average 3.5 of 10</td></tr>"
+                       "<tr><td>Mixed</td><td class=\"n\">2</td><td class=\"n\">yes: 300 %</td></tr></table>"}
+        << QStringList{};
+    QTest::newRow("triggers without items") << Builder([] {
+        ExportData data = exportOf(3);
+        data.triggersShared = true;
+        data.triggers = {trigger(at(MONDAY, 9), {})};
+        return data;
+    }) << QStringList{"<p>Shared: triggers</p>", "<h2>Triggers</h2><p>No triggers in this period.</p>"}
+                                            << QStringList{"<table>"};
+    QTest::newRow("triggers")
+        << Builder([] {
+               ExportData data = exportOf(3);
+               data.triggersShared = true;
+               data.triggers = {trigger(at(MONDAY, 9), {{"Noise", 3}, {"Noise", 8}}), trigger(at(MONDAY, 12), {}),
+                                trigger(at(MONDAY.addDays(1), 9), {{"Noise", 4}, {"Work", 2}})};
+               return data;
+           })
+        << QStringList{"<p>3 entries. Intensity from 1 (weak) to 10 (very strong).</p>"
+                       "<table><tr><th>Trigger</th><th class=\"n\">Days</th><th class=\"n\">Average intensity</th>"
+                       "<th class=\"n\">Strongest</th></tr>"
+                       "<tr><td>Noise</td><td class=\"n\">2</td><td class=\"n\">6.0</td><td class=\"n\">8</td></tr>"
+                       "<tr><td>Work</td><td class=\"n\">1</td><td class=\"n\">2.0</td><td "
+                       "class=\"n\">2</td></tr></table>"}
+        << QStringList{};
+    QTest::newRow("energy plan and budget")
+        << Builder([] {
+               ExportData data = exportOf(3);
+               data.activitiesShared = true;
+               data.energyBudget = 6;
+               data.activities = {activity(MONDAY, "Work", 10, true), activity(MONDAY, "Walk", -3),
+                                  activity(MONDAY.addDays(1), "Walk", 4, true)};
+               return data;
+           })
+        << QStringList{"<p>3 activities on 2 days. Daily energy budget: 6 units.</p>"
+                       "<table><tr><td>Planned energy per day (average)</td><td class=\"n\">7.0</td></tr>"
+                       "<tr><td>Days above the budget (after recharging activities)</td><td class=\"n\">1 (50 "
+                       "%)</td></tr>"
+                       "<tr><td>Activities marked as done</td><td class=\"n\">67 %</td></tr></table>",
+                       "<tr><td>Walk</td><td class=\"n\">2</td><td class=\"n\">0.5</td></tr>"
+                       "<tr><td>Work</td><td class=\"n\">1</td><td class=\"n\">10.0</td></tr></table>"
+                       "<p class=\"muted\">Negative energy costs mean that the activity gives energy back (e.g. "
+                       "rest).</p>"}
+        << QStringList{};
+    QTest::newRow("exactly at the budget is not above") << Builder([] {
+        ExportData data = exportOf(1);
+        data.activitiesShared = true;
+        data.energyBudget = 7;
+        data.activities = {activity(MONDAY, "Work", 10), activity(MONDAY, "Nap", -3)};
+        return data;
+    }) << QStringList{"<td class=\"n\">0 (0 %)</td>"} << QStringList{};
+    QTest::newRow("ten most frequent activities") << Builder([] {
+        ExportData data = exportOf(1);
+        data.activitiesShared = true;
+        for (int i = 0; i < 12; ++i)
+            data.activities.append(activity(MONDAY, QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), 1));
+        data.activities.append(activity(MONDAY, "A11", 1));
+        return data;
+    }) << QStringList{"</th></tr><tr><td>A11</td><td class=\"n\">2</td>", "<tr><td>A08</td>"}
+                                                  << QStringList{"<tr><td>A09</td>", "<tr><td>A10</td>"};
+    QTest::newRow("routines")
+        << Builder([] {
+               ExportData data = exportOf(3);
+               data.routinesShared = true;
+               Routine morning{"Morning", "m", {"a", "b", "c", "d"}, {{MONDAY, 2}, {MONDAY.addDays(1), 6}}};
+               Routine stepless{"Stepless", "s", {}, {{MONDAY, 1}, {MONDAY.addDays(1), 0}}};
+               Routine unused{"Unused", "u", {"a"}, {}};
+               data.routines = {morning, stepless, unused};
+               return data;
+           })
+        << QStringList{"<h2>Routines and checklists</h2><table><tr><th>Routine</th><th class=\"n\">Steps</th>"
+                       "<th class=\"n\">Days used</th><th class=\"n\">Steps done on these days</th></tr>"
+                       "<tr><td>Morning</td><td class=\"n\">4</td><td class=\"n\">2</td><td class=\"n\">75 %</td></tr>"
+                       "<tr><td>Stepless</td><td class=\"n\">0</td><td class=\"n\">2</td><td class=\"n\">–</td></tr>"
+                       "</table>"}
+        << QStringList{"Unused"};
+    QTest::newRow("routines shared but none") << Builder([] {
+        ExportData data = exportOf(3);
+        data.routinesShared = true;
+        return data;
+    }) << QStringList{"<p>Shared: routines</p>"}
+                                              << QStringList{"Routines and checklists"};
+}
+
+static void verifyParts(const QString &html, const QStringList &present, const QStringList &absent)
+{
+    for (const QString &part : present) {
+        if (!html.contains(part))
+            QFAIL(qPrintable(QStringLiteral("missing: %1\nin: %2").arg(part, html)));
+    }
+    for (const QString &part : absent) {
+        if (html.contains(part))
+            QFAIL(qPrintable(QStringLiteral("unexpected: %1\nin: %2").arg(part, html)));
+    }
+}
+
+void TestAnalysis::overviewSections()
+{
+    QFETCH(Builder, build);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    ExportData data = build();
+    data.summarize();
+    verifyParts(overviewHtml(data), present, absent);
+}
+
+void TestAnalysis::patternsExact()
+{
+    ExportData data = exportOf(1);
+    data.moodsShared = true;
+    data.moods = {mood(at(MONDAY, 4, 59), 0, 50, 10)};
+    data.summarize();
+    const QString dash = QStringLiteral("<td class=\"n\">–</td>");
+    const QString emptyWeekday =
+        QStringLiteral("<td class=\"n\">0</td>") + dash + dash + dash + QStringLiteral("</tr>");
+    QCOMPARE(patternsHtml(data),
+             QStringLiteral("<h1>Patterns in the entries</h1>"
+                            "<p>These comparisons show what often occurred together in this period. They do not show "
+                            "what caused what. With few entries, differences can be coincidence, so every comparison "
+                            "shows the number of days (n). Comparisons with fewer than 3 days per group are left "
+                            "out.</p><p class=\"notice\">")
+                 + NOTICE
+                 + QStringLiteral(
+                     "</p><h2>Weekdays</h2><table><tr><th>Weekday</th><th class=\"n\">Days (n)</th>"
+                     "<th class=\"n\">Well-being</th><th class=\"n\">Energy</th><th class=\"n\">Stress</th></tr>"
+                     "<tr><td>Monday</td><td class=\"n\">1</td><td class=\"n\">100 %</td>"
+                     "<td class=\"n\">50 %</td><td class=\"n\">10 %</td></tr>"
+                     "<tr><td>Tuesday</td>")
+                 + emptyWeekday + QStringLiteral("<tr><td>Wednesday</td>") + emptyWeekday
+                 + QStringLiteral("<tr><td>Thursday</td>") + emptyWeekday + QStringLiteral("<tr><td>Friday</td>")
+                 + emptyWeekday + QStringLiteral("<tr><td>Saturday</td>") + emptyWeekday
+                 + QStringLiteral("<tr><td>Sunday</td>") + emptyWeekday
+                 + QStringLiteral(
+                     "</table><h2>Time of day</h2><table><tr><th>Time</th><th class=\"n\">Entries (n)</th>"
+                     "<th class=\"n\">Well-being</th><th class=\"n\">Energy</th><th class=\"n\">Stress</th></tr>"
+                     "<tr><td>Morning (5–11)</td>")
+                 + emptyWeekday + QStringLiteral("<tr><td>Midday (11–14)</td>") + emptyWeekday
+                 + QStringLiteral("<tr><td>Afternoon (14–18)</td>") + emptyWeekday
+                 + QStringLiteral("<tr><td>Evening (18–23)</td>") + emptyWeekday
+                 + QStringLiteral("<tr><td>Night (23–5)</td><td class=\"n\">1</td><td class=\"n\">100 %</td>"
+                                  "<td class=\"n\">50 %</td><td class=\"n\">10 %</td></tr></table>"));
+}
+
+// One mood a day from MONDAY over the whole period; a day with a "Noise"
+// trigger of intensity 5 or more is a bad day, every other day a good one.
+// An intensity below 0 means no trigger that day.
+static ExportData triggerDays(const QList<int> &intensities)
+{
+    ExportData data = exportOf(int(intensities.size()));
+    data.moodsShared = data.triggersShared = true;
+    for (int i = 0; i < intensities.size(); ++i) {
+        data.moods.append(mood(at(MONDAY.addDays(i), 9), intensities.at(i) >= 5 ? 3 : 1));
+        if (intensities.at(i) >= 0)
+            data.triggers.append(trigger(at(MONDAY.addDays(i), 10), {{"Noise", intensities.at(i)}}));
+    }
+    return data;
+}
+
+void TestAnalysis::patternsSections_data()
+{
+    QTest::addColumn<Builder>("build");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    const QString moodsRequired =
+        QStringLiteral("</p><p>Patterns need moods, which were not shared or are missing in this period.</p>");
+    QTest::newRow("moods not shared") << Builder([] { return exportOf(3); }) << QStringList{moodsRequired}
+                                      << QStringList{"<h2>"};
+    QTest::newRow("moods shared but empty") << Builder([] {
+        ExportData data = exportOf(3);
+        data.moodsShared = true;
+        data.triggersShared = true;
+        data.triggers = {trigger(at(MONDAY, 9), {{"Noise", 5}})};
+        return data;
+    }) << QStringList{moodsRequired} << QStringList{"<h2>"};
+    QTest::newRow("time-of-day borders")
+        << Builder([] {
+               ExportData data = exportOf(1);
+               data.moodsShared = true;
+               data.moods = {mood(at(MONDAY, 4, 59), 0), mood(at(MONDAY, 5, 0), 4), mood(at(MONDAY, 23, 0), 0),
+                             mood(at(MONDAY, 11, 0), 2), mood(at(MONDAY, 10, 59), 4)};
+               return data;
+           })
+        << QStringList{"<tr><td>Morning (5–11)</td><td class=\"n\">2</td><td class=\"n\">0 %</td>",
+                       "<tr><td>Midday (11–14)</td><td class=\"n\">1</td><td class=\"n\">50 %</td>",
+                       "<tr><td>Night (23–5)</td><td class=\"n\">2</td><td class=\"n\">100 %</td>"}
+        << QStringList{};
+    QTest::newRow("strong trigger: 3 with, 3 without")
+        << Builder([] {
+               return triggerDays({5, 9, 7, -1, -1, -1, 4});
+           })
+        << QStringList{"<tr><td>Noise</td><td class=\"n\">3 / 3</td><td class=\"n\">25 % / 75 %</td>"
+                       "<td class=\"n\">50 % / 50 %</td><td class=\"n\">50 % / 50 %</td>"
+                       "<td class=\"n\">42 % / 75 %</td></tr></table>"}
+        << QStringList{"Not enough days"};
+    QTest::newRow("intensity 4 is neither with nor without") << Builder([] {
+        return triggerDays({5, 9, 4, -1, -1, -1, -1});
+    }) << QStringList{"</th></tr></table><p class=\"muted\">Not enough days for a comparison yet.</p>"}
+                                                             << QStringList{"<td>Noise</td>"};
+    QTest::newRow("next day without enough days") << Builder([] {
+        ExportData data = triggerDays({5, 9, 7, -1, -1, -1, 4});
+        data.moods.removeLast(); // the last without day is no longer followed by a mood
+        return data;
+    })
+                                                  << QStringList{"<td class=\"n\">25 % / 75 %</td><td class=\"n\">50 % "
+                                                                 "/ 50 %</td><td class=\"n\">50 % / 50 %</td>"
+                                                                 "<td class=\"n\">–</td></tr>"}
+                                                  << QStringList{};
+    QTest::newRow("planned energy with two days")
+        << Builder([] {
+               ExportData data = withMoodDays(3, {0, 1, 2});
+               data.activitiesShared = true;
+               data.activities = {activity(MONDAY, "Work", 4), activity(MONDAY.addDays(1), "Work", 6)};
+               return data;
+           })
+        << QStringList{"<tr><td>Planned energy and energy on the same day</td><td class=\"n\">2</td><td "
+                       "class=\"n\">–</td></tr>"
+                       "<tr><td>Planned energy and energy on the next day</td><td class=\"n\">2</td><td "
+                       "class=\"n\">–</td></tr>"
+                       "<tr><td>Planned energy and well-being on the same day</td><td class=\"n\">2</td><td "
+                       "class=\"n\">–</td></tr>"}
+        << QStringList{};
+    QTest::newRow("planned energy correlations")
+        << Builder([] {
+               ExportData data = exportOf(5);
+               data.moodsShared = data.activitiesShared = true;
+               const int energies[] = {20, 40, 60, 80, 10};
+               for (int i = 0; i < 5; ++i) {
+                   data.moods.append(mood(at(MONDAY.addDays(i), 9), 1, energies[i]));
+                   if (i < 4)
+                       data.activities.append(activity(MONDAY.addDays(i), "Work", 2 * (i + 1)));
+               }
+               data.activities.append(activity(MONDAY.addDays(3), "Nap", -1)); // net 7 on the fourth day
+               return data;
+           })
+        << QStringList{"<td>Planned energy and energy on the same day</td><td class=\"n\">4</td>"
+                       "<td class=\"n\">r = 0.99 (clear, same direction)</td>",
+                       "<td>Planned energy and well-being on the same day</td><td class=\"n\">4</td><td "
+                       "class=\"n\">–</td>"}
+        << QStringList{};
+    QTest::newRow("routines, 3 and 3") << Builder([] {
+        ExportData data = withMoodDays(6, {0, 1, 2, 3, 4, 5});
+        data.routinesShared = true;
+        data.moods[3].emotion = 4;
+        data.routines = {Routine{"R", "k", {"a"}, {{MONDAY, 1}, {MONDAY.addDays(1), 2}, {MONDAY.addDays(2), 1}}}};
+        return data;
+    })
+                                       << QStringList{"<h2>Routines and well-being</h2><p>Well-being on days with at "
+                                                      "least one routine step: 75 % "
+                                                      "(3 days), on days without: 50 % (3 days).</p>"}
+                                       << QStringList{};
+    QTest::newRow("routines, 2 with steps") << Builder([] {
+        ExportData data = withMoodDays(6, {0, 1, 2, 3, 4, 5});
+        data.routinesShared = true;
+        data.routines = {Routine{"R", "k", {"a"}, {{MONDAY, 1}, {MONDAY.addDays(1), 2}, {MONDAY.addDays(2), 0}}}};
+        return data;
+    }) << QStringList{} << QStringList{"Routines and well-being"};
+}
+
+void TestAnalysis::patternsSections()
+{
+    QFETCH(Builder, build);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    ExportData data = build();
+    data.summarize();
+    verifyParts(patternsHtml(data), present, absent);
+}
+
+void TestAnalysis::dayExact()
+{
+    ExportData data = exportOf(3);
+    MoodEntry entry = mood(at(MONDAY, 8), 1, 60, 20);
+    entry.scales = {{"Slept well", 1, 1}, {"Pain", 2, 3}};
+    entry.notes = QStringLiteral("a\nb");
+    data.moods = {entry};
+    data.triggers = {trigger(at(MONDAY, 9, 30), {{"Noise", 4}})};
+    Activity walk = activity(MONDAY, "Walk", -2, true);
+    walk.time = QStringLiteral("08:00");
+    walk.duration = 30;
+    data.activities = {walk};
+    data.routines = {Routine{"Morning", "m", {"a", "b", "c", "d"}, {{MONDAY, 2}}}};
+    data.summarize();
+    QCOMPARE(
+        dayHtml(data, MONDAY),
+        QStringLiteral(
+            "<h2>Monday, March 2, 2026</h2>"
+            "<p>Day average: well-being 75 %, energy 60 %, stress 20 %</p>"
+            "<h3>Moods</h3><table><tr><th>Time</th><th class=\"n\">Mood</th><th class=\"n\">Energy</th>"
+            "<th class=\"n\">Stress</th></tr>"
+            "<tr><td>8:00 AM</td><td class=\"n\">Good</td><td class=\"n\">60 %</td><td class=\"n\">20 %</td></tr>"
+            "<tr><td></td><td colspan=\"3\" class=\"muted\">Slept well: yes · Pain: 3/10</td></tr>"
+            "<tr><td></td><td colspan=\"3\">a<br>b</td></tr></table>"
+            "<h3>Triggers</h3><table><tr><td>9:30 AM</td><td class=\"n\">Noise 4/10</td></tr></table>"
+            "<h3>Energy plan</h3><p class=\"muted\">Planned: 0 units, recharging: 2, budget: 12</p>"
+            "<table><tr><th>Time</th><th class=\"n\">Activity</th><th class=\"n\">Energy</th>"
+            "<th class=\"n\">Done</th></tr>"
+            "<tr><td>08:00 (30 min)</td><td class=\"n\">Walk</td><td class=\"n\">-2</td><td class=\"n\">yes</td></tr>"
+            "</table>"
+            "<h3>Routines and checklists</h3><p>Morning: 2 of 4 steps</p>"));
+}
+
+void TestAnalysis::daySections_data()
+{
+    QTest::addColumn<Builder>("build");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("no entries") << Builder([] { return exportOf(3); })
+                                << QStringList{"<h2>Monday, March 2, 2026</h2><p class=\"muted\">No entries on this "
+                                               "day.</p>"}
+                                << QStringList{"<h3>"};
+    QTest::newRow("only routine progress, 0 steps") << Builder([] {
+        ExportData data = exportOf(3);
+        data.routines = {Routine{"Evening", "e", {"a", "b"}, {{MONDAY, 0}}},
+                         Routine{"Other day", "e", {"a"}, {{MONDAY.addDays(1), 1}}},
+                         Routine{"Late", "e", {"a", "b", "c"}, {{MONDAY, 3}}}};
+        return data;
+    }) << QStringList{"</h2><h3>Routines and checklists</h3><p>Evening: 0 of 2 steps<br>Late: 3 of 3 steps</p>"}
+                                                    << QStringList{"No entries", "Day average", "Other day"};
+    QTest::newRow("only triggers, one without items")
+        << Builder([] {
+               ExportData data = exportOf(3);
+               data.triggers = {trigger(at(MONDAY, 9), {}), trigger(at(MONDAY, 10), {{"Noise", 3}, {"Work", 7}})};
+               data.triggers[1].notes = QStringLiteral("loud\nand long");
+               return data;
+           })
+        << QStringList{"<h3>Triggers</h3><table><tr><td>9:00 AM</td><td class=\"n\">(none)</td></tr>"
+                       "<tr><td>10:00 AM</td><td class=\"n\">Noise 3/10, Work 7/10</td></tr>"
+                       "<tr><td></td><td>loud<br>and long</td></tr></table>"}
+        << QStringList{"No entries", "Day average"};
+    QTest::newRow("moods in list order, any scale type")
+        << Builder([] {
+               ExportData data = exportOf(3);
+               data.moods = {mood(at(MONDAY, 20), 3), mood(at(MONDAY, 7), 0), mood(at(MONDAY.addDays(1), 7), 0)};
+               data.moods[0].scales = {{"Odd", 7, 4}};
+               return data;
+           })
+        << QStringList{"<tr><td>8:00 PM</td><td class=\"n\">Bad</td>", "class=\"muted\">Odd: 4/10</td>",
+                       "</tr><tr><td>7:00 AM</td><td class=\"n\">Very good</td>",
+                       "<p>Day average: well-being 63 %, energy 50 %, stress 50 %</p>"}
+        << QStringList{};
+    QTest::newRow("activity time cells")
+        << Builder([] {
+               ExportData data = exportOf(3);
+               Activity noTime = activity(MONDAY, "No time", 2);
+               noTime.duration = 45;
+               Activity noDuration = activity(MONDAY, "No duration", 3);
+               noDuration.time = QStringLiteral("09:30");
+               data.activities = {noTime, noDuration, activity(MONDAY, "Nap", -4)};
+               return data;
+           })
+        << QStringList{"<p class=\"muted\">Planned: 5 units, recharging: 4, budget: 12</p>",
+                       "<tr><td></td><td class=\"n\">No time</td><td class=\"n\">2</td><td class=\"n\">no</td></tr>",
+                       "<tr><td>09:30</td><td class=\"n\">No duration</td>"}
+        << QStringList{"min)"};
+    QTest::newRow("a day outside the period") << Builder([] {
+        ExportData data = exportOf(3);
+        data.moods = {mood(at(MONDAY.addDays(-1), 9), 2)};
+        return data;
+    }) << QStringList{"<h2>Sunday, March 1, 2026</h2><p>Day average"}
+                                              << QStringList{"No entries"};
+}
+
+void TestAnalysis::daySections()
+{
+    QFETCH(Builder, build);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    ExportData data = build();
+    data.summarize();
+    const QDate day = present.first().contains(QStringLiteral("Sunday")) ? MONDAY.addDays(-1) : MONDAY;
+    verifyParts(dayHtml(data, day), present, absent);
+}
+
+void TestAnalysis::aboutMeExact()
+{
+    ExportData data = exportOf(1);
+    data.aboutMe = {{"Work & life", "Line one\nLine two"}, {"", ""}, {"%2", "text"}};
+    QCOMPARE(aboutMeHtml(data), QStringLiteral("<h1>About me</h1><p class=\"muted\">Written by the person "
+                                               "themselves.</p><h2>Work &amp; life</h2><p>Line one<br>Line two</p>"
+                                               "<h2></h2><p></p><h2>%2</h2><p>text</p>"));
+}
+
+void TestAnalysis::aboutMeSections_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("headings");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("three in order") << 3 << 3;
+}
+
+void TestAnalysis::aboutMeSections()
+{
+    QFETCH(int, sections);
+    QFETCH(int, headings);
+    ExportData data = exportOf(1);
+    for (int i = 0; i < sections; ++i)
+        data.aboutMe.append({QStringLiteral("H%1").arg(i), QStringLiteral("T%1").arg(i)});
+    const QString html = aboutMeHtml(data);
+    QCOMPARE(html.count(QStringLiteral("<h2>")), headings);
+    QVERIFY(
+        html.startsWith(QStringLiteral("<h1>About me</h1><p class=\"muted\">Written by the person themselves.</p>")));
+    for (int i = 1; i < sections; ++i)
+        QVERIFY(html.indexOf(QStringLiteral("<h2>H%1</h2><p>T%1</p>").arg(i - 1))
+                < html.indexOf(QStringLiteral("<h2>H%1</h2><p>T%1</p>").arg(i)));
+}
+
+// A name with markup, an ampersand, a quote and a placeholder.
+static const QString HOSTILE = QStringLiteral("<b>&\"%1");
+static const QString ESCAPED = QStringLiteral("&lt;b&gt;&amp;&quot;%1");
+
+static ExportData hostileExport()
+{
+    ExportData data = exportOf(8);
+    data.name = HOSTILE;
+    data.appVersion = QStringLiteral("5 %2");
+    data.moodsShared = data.triggersShared = data.activitiesShared = data.routinesShared = true;
+    for (int i = 0; i < 8; ++i) {
+        MoodEntry entry = mood(at(MONDAY.addDays(i), 9), i % 2 ? 0 : 4);
+        entry.scales = {{HOSTILE, 2, 3}};
+        entry.notes = HOSTILE;
+        data.moods.append(entry);
+        if (i % 2 == 0)
+            data.triggers.append(trigger(at(MONDAY.addDays(i), 10), {{HOSTILE, 8}}));
+        else
+            data.triggers.append(trigger(at(MONDAY.addDays(i), 10), {{"Other", 1}}));
+        Activity a = activity(MONDAY.addDays(i), HOSTILE, 3);
+        a.time = HOSTILE;
+        a.duration = 10;
+        data.activities.append(a);
+    }
+    data.routines = {Routine{HOSTILE, "k", {"a", "b"}, {{MONDAY, 1}}}};
+    data.aboutMe = {{HOSTILE, HOSTILE}};
+    return data;
+}
+
+void TestAnalysis::hostileNames_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("occurrences");
+    // Title; scale; trigger; activity; routine.
+    QTest::newRow("overview") << "overview" << 5;
+    // Trigger row.
+    QTest::newRow("patterns") << "patterns" << 1;
+    // Scale, notes, trigger, activity time and name, routine line.
+    QTest::newRow("day") << "day" << 6;
+    QTest::newRow("about me") << "about me" << 2;
+}
+
+void TestAnalysis::hostileNames()
+{
+    QFETCH(QString, report);
+    QFETCH(int, occurrences);
+    ExportData data = hostileExport();
+    data.summarize();
+    QString html;
+    if (report == QLatin1String("overview"))
+        html = overviewHtml(data);
+    else if (report == QLatin1String("patterns"))
+        html = patternsHtml(data);
+    else if (report == QLatin1String("day"))
+        html = dayHtml(data, MONDAY);
+    else
+        html = aboutMeHtml(data);
+    QVERIFY2(!html.contains(QStringLiteral("<b>")), qPrintable(html));
+    QCOMPARE(html.count(ESCAPED), occurrences);
+    if (report == QLatin1String("overview")) {
+        QVERIFY(html.contains(QStringLiteral("<h1>Data of &lt;b&gt;&amp;&quot;%1</h1>")));
+        QVERIFY(html.contains(QStringLiteral("with Vindoro 5 %2</p>")));
+    }
+    if (report == QLatin1String("day"))
+        QVERIFY(html.contains(ESCAPED + QStringLiteral(": 1 of 2 steps")));
+}
+
+void TestAnalysis::germanReports()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/viewer/translations/viewer_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    ExportData data = exportOf(2);
+    data.moodsShared = data.activitiesShared = true;
+    data.moods = {mood(at(MONDAY, 8), 1, 60, 20)};
+    data.moods[0].scales = {{"Schlaf", 1, 1}};
+    Activity walk = activity(MONDAY, "Spaziergang", -2, true);
+    walk.time = QStringLiteral("08:00");
+    walk.duration = 30;
+    data.activities = {walk, activity(MONDAY, "Arbeit", 5)};
+    data.aboutMe = {{"Über mich", "Text"}};
+    data.summarize();
+
+    verifyParts(overviewHtml(data),
+                {"<h1>Daten von Kim</h1>", "Zeitraum Montag, 2. März 2026 bis Dienstag, 3. März 2026",
+                 "<p>Geteilt: Stimmungen, Energieplan, Das bin ich</p>", "<p class=\"notice\">Dies sind Einträge",
+                 "<p>1 Einträge an 1 von 2 Tagen (50 %).</p>", "<td>Gut</td><td class=\"n\">1</td>",
+                 "<td class=\"n\">ja: 100 %</td>", "<td class=\"n\">5,0</td>"},
+                {});
+    verifyParts(patternsHtml(data),
+                {"<h1>Muster in den Einträgen</h1>", "weniger als 3 Tagen", "<tr><td>Montag</td><td class=\"n\">1</td>",
+                 "<td>Morgen (5–11)</td>", "<h2>Geplante Energie und Stimmungen</h2>"},
+                {});
+    verifyParts(dayHtml(data, MONDAY),
+                {"<h2>Montag, 2. März 2026</h2>", "Tagesdurchschnitt: Wohlbefinden 75 %", "<td>08:00</td>",
+                 "Schlaf: ja", "<td>08:00 (30 Min.)</td>", "Geplant: 5 Einheiten, aufladend: 2, Budget: 12"},
+                {});
+    verifyParts(aboutMeHtml(data), {"<h1>Das bin ich</h1><p class=\"muted\">Von der Person selbst geschrieben.</p>"},
+                {});
 
     QCoreApplication::removeTranslator(&translator);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
