@@ -65,4 +65,11 @@ BENCHMARK(keyDerivation)->Name("keyDerivation")->Arg(CryptoLibrary::MIN_ITERATIO
 BENCHMARK(load)->Name("load/10years/iter1000")->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(bareParse)->Name("QJsonDocument::fromJson/10years")->Unit(benchmark::kMillisecond)->MinTime(2);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    tenYears(); // built before any timing starts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
