@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "app/config.h"
+#include "timeline/timelinewidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,10 +22,14 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -38,6 +43,31 @@ const QString ICON_PATH = QStringLiteral(":/viewer/icon.png");
 QPixmap scaledIcon(int size)
 {
     return QPixmap(ICON_PATH).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// A table cell that sorts by its own key (the first user role), which may be
+// of another type than what it shows: a mood sorts by its number, a percent
+// by its value, a day by its full stamp.
+class Cell : public QTableWidgetItem
+{
+public:
+    Cell() : QTableWidgetItem(QTableWidgetItem::Type) {}
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        return QVariant::compare(data(Qt::UserRole), other.data(Qt::UserRole)) == QPartialOrdering::Less;
+    }
+};
+
+// The reports' percent rule, kept here so the analysis module's helper stays internal.
+QString percentCell(int value)
+{
+    return QLocale().toString(double(value), 'f', 0) + QStringLiteral(" %");
+}
+
+QString shortTime(const QDateTime &stamp)
+{
+    return QLocale().toString(stamp.time(), QLocale::ShortFormat);
 }
 
 void warn(QWidget *parent, const QString &text)
@@ -177,14 +207,69 @@ QWidget *MainWindow::createWelcomePage()
 
 QWidget *MainWindow::createTimelinePage()
 {
-    // The chart and its controls join this page when the timeline is built;
-    // until then it carries the day view only.
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(12, 10, 12, 0);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(tr("Zoom:"), page));
+    zoomBox = new QComboBox(page);
+    zoomBox->setObjectName(QStringLiteral("zoomBox"));
+    zoomBox->addItems({tr("Days"), tr("Weeks"), tr("Months"), tr("Whole period")});
+    zoomBox->setCurrentIndex(1); // before any connection, so nothing is applied yet
+    row->addWidget(zoomBox);
+    row->addSpacing(20);
+
+    timeline = new TimelineWidget;
+    timeline->setObjectName(QStringLiteral("timeline"));
+
+    const std::pair<const char *, TimelineWidget::Series> series[] = {
+        {QT_TR_NOOP("Well-being"), TimelineWidget::WellBeing}, {QT_TR_NOOP("Energy"), TimelineWidget::Energy},
+        {QT_TR_NOOP("Stress"), TimelineWidget::Stress},        {QT_TR_NOOP("Triggers"), TimelineWidget::Triggers},
+        {QT_TR_NOOP("Energy plan"), TimelineWidget::EnergyPlan},
+    };
+    for (const auto &[text, value] : series) {
+        auto *box = new QCheckBox(tr(text), page);
+        box->setChecked(true);
+        box->setProperty("series", int(value));
+        box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; font-weight: 600; }")
+                               .arg(TimelineWidget::color(value).name()));
+        // One handler for all boxes: the series travels with the box.
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
+            timeline->setSeriesVisible(TimelineWidget::Series(box->property("series").toInt()), checked);
+        });
+        row->addWidget(box);
+        seriesBoxes.append(box);
+    }
+    row->addStretch();
+    layout->addLayout(row);
+
+    auto *hint = new QLabel(tr("Move the mouse over a day for its values, click a day for all its entries."), page);
+    hint->setEnabled(false);
+    layout->addWidget(hint);
+
+    auto *splitter = new QSplitter(Qt::Vertical, page);
+    timelineScroll = new QScrollArea(splitter);
+    timelineScroll->setObjectName(QStringLiteral("timelineScroll"));
+    timelineScroll->setWidget(timeline);
+    timelineScroll->setWidgetResizable(true);
+    timelineScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    timelineScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The chart keeps its axis labels at the visible left edge, so every
+    // scroll step must repaint it.
+    connect(timelineScroll->horizontalScrollBar(), &QScrollBar::valueChanged, timeline,
+            qOverload<>(&QWidget::update));
+
     dayBrowser = createBrowser();
     dayBrowser->setObjectName(QStringLiteral("dayBrowser"));
-    layout->addWidget(dayBrowser, 1);
+    splitter->addWidget(timelineScroll);
+    splitter->addWidget(dayBrowser);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    layout->addWidget(splitter, 1);
+
+    connect(zoomBox, &QComboBox::currentIndexChanged, this, &MainWindow::zoomChanged);
+    connect(timeline, &TimelineWidget::daySelected, this, &MainWindow::showDay);
     return page;
 }
 
@@ -309,23 +394,31 @@ LoadResult MainWindow::openContent(const QByteArray &content, const QString &pas
 void MainWindow::showData()
 {
     tabs->clear();
+    overviewBrowser->setHtml(Analysis::overviewHtml(exportData));
     tabs->addTab(overviewBrowser, tr("Overview"));
     if (exportData.moodsShared || exportData.triggersShared || exportData.activitiesShared
         || exportData.routinesShared) {
+        timeline->setData(&exportData);
         tabs->addTab(timelinePage, tr("Timeline"));
-        if (exportData.moodsShared)
+        if (exportData.moodsShared) {
+            patternsBrowser->setHtml(Analysis::patternsHtml(exportData));
             tabs->addTab(patternsBrowser, tr("Patterns"));
+        }
     }
     fillEntries();
     if (entriesTabs->count() > 0)
         tabs->addTab(entriesPage, tr("Entries"));
-    if (!exportData.aboutMe.isEmpty())
+    if (!exportData.aboutMe.isEmpty()) {
+        aboutMeBrowser->setHtml(Analysis::aboutMeHtml(exportData));
         tabs->addTab(aboutMeBrowser, tr("About me"));
+    }
     stack->setCurrentIndex(1);
     tabs->setCurrentIndex(0);
     closeAction->setEnabled(true);
     updateTitle();
-    showDay(exportData.lastEntry());
+    // The chart announces the day, and the day view below it follows.
+    timeline->selectDay(exportData.lastEntry());
+    zoomChanged(zoomBox->currentIndex());
 }
 
 void MainWindow::closeFile()
@@ -335,6 +428,7 @@ void MainWindow::closeFile()
     patternsBrowser->clear();
     aboutMeBrowser->clear();
     dayBrowser->clear();
+    timeline->setData(nullptr);
     exportData.clear();
     fillEntries();
     stack->setCurrentIndex(0);
@@ -346,14 +440,57 @@ void MainWindow::showDay(const QDate &day)
 {
     if (!exportData.loaded || !day.isValid())
         return;
-    Q_UNUSED(day)
+    dayBrowser->setHtml(Analysis::dayHtml(exportData, day));
 }
 
 void MainWindow::zoomChanged(int index)
 {
     if (!exportData.loaded)
         return;
-    Q_UNUSED(index)
+    int pixels = 18;
+    if (index >= 0 && index < int(ZOOM_PIXELS_PER_DAY.size()))
+        pixels = ZOOM_PIXELS_PER_DAY[size_t(index)];
+    if (pixels == 0) {
+        const qint64 days = exportData.from.daysTo(exportData.to) + 1;
+        pixels = int((timelineScroll->viewport()->width() - 90) / days);
+        if (pixels < 4)
+            pixels = 3;
+    }
+    timeline->setPixelsPerDay(pixels);
+
+    // Once the new width has been laid out, bring the selected day back to
+    // the middle of the view.
+    QTimer::singleShot(0, this, [this] {
+        QDate day = timeline->selection();
+        if (!day.isValid())
+            day = exportData.lastEntry();
+        const int x = timeline->xForDay(day);
+        timelineScroll->horizontalScrollBar()->setValue(x - timelineScroll->viewport()->width() / 2);
+    });
+}
+
+QTableWidgetItem *MainWindow::makeCell(const QVariant &display, const QVariant &sortKey)
+{
+    auto *cell = new Cell;
+    cell->setData(Qt::DisplayRole, display);
+    cell->setData(Qt::UserRole, sortKey.isValid() ? sortKey : display);
+    cell->setFlags(Qt::ItemIsEnabled);
+    return cell;
+}
+
+QTableWidget *MainWindow::createTable(const QStringList &headers) const
+{
+    auto *table = new QTableWidget(0, int(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setContextMenuPolicy(Qt::NoContextMenu);
+    table->setDragEnabled(false);
+    table->setWordWrap(true);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
 }
 
 void MainWindow::fillEntries()
@@ -362,5 +499,112 @@ void MainWindow::fillEntries()
         QWidget *table = entriesTabs->widget(0);
         entriesTabs->removeTab(0);
         table->deleteLater();
+    }
+
+    const QString yes = tr("yes");
+    const QString no = tr("no");
+
+    if (exportData.moodsShared) {
+        const QStringList scales = exportData.scaleNames();
+        QStringList headers{tr("Day"), tr("Time"), tr("Mood"), tr("Energy"), tr("Stress")};
+        headers += scales;
+        if (exportData.notesShared)
+            headers << tr("Notes");
+        QTableWidget *table = createTable(headers);
+        table->setRowCount(int(exportData.moods.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const MoodEntry &mood = exportData.moods.at(row);
+            table->setItem(row, 0, makeCell(mood.stamp.date(), mood.stamp));
+            table->setItem(row, 1, makeCell(shortTime(mood.stamp)));
+            table->setItem(row, 2, makeCell(Analysis::emotionName(mood.emotion), mood.emotion));
+            table->setItem(row, 3, makeCell(percentCell(mood.energy), mood.energy));
+            table->setItem(row, 4, makeCell(percentCell(mood.stress), mood.stress));
+            for (int k = 0; k < scales.size(); ++k) {
+                QString text;
+                for (const ScaleValue &scale : mood.scales) {
+                    if (scale.name == scales.at(k))
+                        text = scale.type == 1 ? (scale.value != 0 ? yes : no) : QString::number(scale.value);
+                }
+                table->setItem(row, 5 + k, makeCell(text));
+            }
+            if (exportData.notesShared)
+                table->setItem(row, 5 + int(scales.size()), makeCell(mood.notes));
+        }
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+        entriesTabs->addTab(table, tr("Moods"));
+    }
+
+    if (exportData.triggersShared) {
+        QStringList headers{tr("Day"), tr("Time"), tr("Triggers"), tr("Strongest")};
+        if (exportData.notesShared)
+            headers << tr("Notes");
+        QTableWidget *table = createTable(headers);
+        table->setRowCount(int(exportData.triggers.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const TriggerEntry &trigger = exportData.triggers.at(row);
+            QStringList items;
+            int strongest = 0;
+            for (const TriggerItem &item : trigger.items) {
+                items << QStringLiteral("%1 %2").arg(item.name, QString::number(item.intensity));
+                strongest = std::max(strongest, item.intensity);
+            }
+            table->setItem(row, 0, makeCell(trigger.stamp.date(), trigger.stamp));
+            table->setItem(row, 1, makeCell(shortTime(trigger.stamp)));
+            table->setItem(row, 2, makeCell(items.join(QStringLiteral(", "))));
+            table->setItem(row, 3, makeCell(strongest));
+            if (exportData.notesShared)
+                table->setItem(row, 4, makeCell(trigger.notes));
+        }
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+        entriesTabs->addTab(table, tr("Triggers"));
+    }
+
+    if (exportData.activitiesShared) {
+        QTableWidget *table = createTable({tr("Day"), tr("Time"), tr("Activity"), tr("Energy"), tr("Done")});
+        table->setRowCount(int(exportData.activities.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const Activity &activity = exportData.activities.at(row);
+            // Within a day, an activity without a time sorts after every timed one.
+            const QString dayKey = activity.day.toString(Qt::ISODate) + QLatin1Char(' ')
+                                   + (activity.time.isEmpty() ? QStringLiteral("99:99") : activity.time);
+            QString time = activity.time;
+            if (!time.isEmpty() && activity.duration > 0)
+                time += QLatin1Char(' ') + tr("(%1 min)").arg(activity.duration);
+            table->setItem(row, 0, makeCell(activity.day, dayKey));
+            table->setItem(row, 1, makeCell(time));
+            table->setItem(row, 2, makeCell(activity.name));
+            table->setItem(row, 3, makeCell(activity.cost));
+            table->setItem(row, 4, makeCell(activity.done ? yes : no));
+        }
+        table->resizeColumnsToContents();
+        entriesTabs->addTab(table, tr("Energy plan"));
+    }
+
+    if (exportData.routinesShared) {
+        int rows = 0;
+        for (const Routine &routine : std::as_const(exportData.routines))
+            rows += int(routine.done.size());
+        QTableWidget *table = createTable({tr("Day"), tr("Routine"), tr("Steps done")});
+        table->setRowCount(rows);
+        int row = 0;
+        for (const Routine &routine : std::as_const(exportData.routines)) {
+            for (auto it = routine.done.constBegin(); it != routine.done.constEnd(); ++it, ++row) {
+                table->setItem(row, 0, makeCell(it.key()));
+                table->setItem(row, 1, makeCell(routine.name));
+                table->setItem(row, 2, makeCell(tr("%1 of %2").arg(QString::number(it.value()),
+                                                                   QString::number(routine.steps.size()))));
+            }
+        }
+        table->resizeColumnsToContents();
+        entriesTabs->addTab(table, tr("Routines"));
+    }
+
+    // Sorting only now that every cell is in place; newest first.
+    for (int i = 0; i < entriesTabs->count(); ++i) {
+        auto *table = static_cast<QTableWidget *>(entriesTabs->widget(i));
+        table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+        table->setSortingEnabled(true);
     }
 }

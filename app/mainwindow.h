@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -13,10 +15,16 @@ class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QTextBrowser;
+class QVariant;
 class TimelineWidget;
 
 inline const QString VIEWER_VERSION = QStringLiteral("1.0.2");
+
+// Pixels per day of the zoom choices Days, Weeks, Months and Whole period;
+// 0 fits the whole period into the visible width.
+inline constexpr std::array<int, 4> ZOOM_PIXELS_PER_DAY{40, 18, 7, 0};
 
 class MainWindow : public QMainWindow
 {
@@ -50,6 +58,8 @@ private:
     void showData();
     void updateTitle();
     void fillEntries();
+    [[nodiscard]] QTableWidget *createTable(const QStringList &headers) const;
+    [[nodiscard]] static QTableWidgetItem *makeCell(const QVariant &display, const QVariant &sortKey = QVariant());
 
     ExportData exportData;
     QStackedWidget *stack = nullptr;

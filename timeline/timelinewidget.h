@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+class ExportData;
+
+// The Timeline chart: one column per day of the exported period, line series
+// of the daily well-being, energy and stress on top, bands of the strongest
+// trigger and of the planned energy below. It reads the window's export and
+// never changes it.
+class TimelineWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Series {
+        WellBeing = 1,
+        Energy = 2,
+        Stress = 4,
+        Triggers = 8,
+        EnergyPlan = 16,
+    };
+
+    explicit TimelineWidget(QWidget *parent = nullptr);
+
+    [[nodiscard]] static QColor color(Series series);
+
+    // Not owned; null means there is nothing to show.
+    void setData(const ExportData *source);
+    // Clamped to 3..80.
+    void setPixelsPerDay(int pixels);
+    void setSeriesVisible(Series series, bool visible);
+    // Emits daySelected every time, whatever the day.
+    void selectDay(const QDate &day);
+
+    [[nodiscard]] int fullWidth() const;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+    [[nodiscard]] QRect chartRect() const;
+    [[nodiscard]] QRect triggerRect() const;
+    [[nodiscard]] QRect planRect() const;
+    [[nodiscard]] int xForDay(const QDate &day) const;
+    [[nodiscard]] QDate dayAt(int x) const;
+
+    // The day of the last click or selectDay; the page re-centres on it.
+    [[nodiscard]] QDate selection() const { return selectedDay; }
+    [[nodiscard]] QDate hover() const { return hoveredDay; }
+    [[nodiscard]] int zoom() const { return pixelsPerDay; }
+    [[nodiscard]] int shownSeries() const { return visibleSeries; }
+
+signals:
+    void daySelected(const QDate &day);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    [[nodiscard]] bool hasData() const;
+    [[nodiscard]] bool isShown(Series series) const { return (visibleSeries & series) != 0; }
+    [[nodiscard]] int visibleBands() const;
+
+    const ExportData *exportData = nullptr;
+    int pixelsPerDay = 16;
+    int visibleSeries = WellBeing | Energy | Stress | Triggers | EnergyPlan;
+    QDate selectedDay;
+    QDate hoveredDay;
+};
