@@ -5,7 +5,10 @@
 #include <QFileOpenEvent>
 #include <QTimer>
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
 
 Application::~Application() = default;
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
@@ -27,7 +28,6 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -51,7 +51,10 @@ QPixmap scaledIcon(int size)
 class Cell : public QTableWidgetItem
 {
 public:
-    Cell() : QTableWidgetItem(QTableWidgetItem::Type) {}
+    Cell()
+        : QTableWidgetItem(QTableWidgetItem::Type)
+    {
+    }
 
     bool operator<(const QTableWidgetItem &other) const override
     {
@@ -77,7 +80,8 @@ void warn(QWidget *parent, const QString &text)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
 {
     setAcceptDrops(true);
     resize(1180, 800);
@@ -134,8 +138,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     stack->addWidget(tabs);
     setCentralWidget(stack);
 
-    statusBar()->showMessage(
-        tr("Read only. The data is kept in memory only and is removed when the file is closed."), 0);
+    statusBar()->showMessage(tr("Read only. The data is kept in memory only and is removed when the file is closed."),
+                             0);
     updateTitle();
 }
 
@@ -224,16 +228,16 @@ QWidget *MainWindow::createTimelinePage()
     timeline->setObjectName(QStringLiteral("timeline"));
 
     const std::pair<const char *, TimelineWidget::Series> series[] = {
-        {QT_TR_NOOP("Well-being"), TimelineWidget::WellBeing}, {QT_TR_NOOP("Energy"), TimelineWidget::Energy},
-        {QT_TR_NOOP("Stress"), TimelineWidget::Stress},        {QT_TR_NOOP("Triggers"), TimelineWidget::Triggers},
+        {QT_TR_NOOP("Well-being"), TimelineWidget::WellBeing},   {QT_TR_NOOP("Energy"), TimelineWidget::Energy},
+        {QT_TR_NOOP("Stress"), TimelineWidget::Stress},          {QT_TR_NOOP("Triggers"), TimelineWidget::Triggers},
         {QT_TR_NOOP("Energy plan"), TimelineWidget::EnergyPlan},
     };
     for (const auto &[text, value] : series) {
         auto *box = new QCheckBox(tr(text), page);
         box->setChecked(true);
         box->setProperty("series", int(value));
-        box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; font-weight: 600; }")
-                               .arg(TimelineWidget::color(value).name()));
+        box->setStyleSheet(
+            QStringLiteral("QCheckBox { color: %1; font-weight: 600; }").arg(TimelineWidget::color(value).name()));
         // One handler for all boxes: the series travels with the box.
         connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
             timeline->setSeriesVisible(TimelineWidget::Series(box->property("series").toInt()), checked);
@@ -257,8 +261,7 @@ QWidget *MainWindow::createTimelinePage()
     timelineScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The chart keeps its axis labels at the visible left edge, so every
     // scroll step must repaint it.
-    connect(timelineScroll->horizontalScrollBar(), &QScrollBar::valueChanged, timeline,
-            qOverload<>(&QWidget::update));
+    connect(timelineScroll->horizontalScrollBar(), &QScrollBar::valueChanged, timeline, qOverload<>(&QWidget::update));
 
     dayBrowser = createBrowser();
     dayBrowser->setObjectName(QStringLiteral("dayBrowser"));
@@ -593,8 +596,9 @@ void MainWindow::fillEntries()
             for (auto it = routine.done.constBegin(); it != routine.done.constEnd(); ++it, ++row) {
                 table->setItem(row, 0, makeCell(it.key()));
                 table->setItem(row, 1, makeCell(routine.name));
-                table->setItem(row, 2, makeCell(tr("%1 of %2").arg(QString::number(it.value()),
-                                                                   QString::number(routine.steps.size()))));
+                table->setItem(
+                    row, 2,
+                    makeCell(tr("%1 of %2").arg(QString::number(it.value()), QString::number(routine.steps.size()))));
             }
         }
         table->resizeColumnsToContents();

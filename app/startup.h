@@ -13,8 +13,7 @@ inline const QString TOOLKIT_CATALOGUE = QStringLiteral(":/viewer/translations/q
 // German, whatever its country; a catalogue that fails to load is skipped and
 // the other one is still tried. Other languages install nothing.
 void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator &toolkit,
-                       const QString &programFile = PROGRAM_CATALOGUE,
-                       const QString &toolkitFile = TOOLKIT_CATALOGUE);
+                       const QString &programFile = PROGRAM_CATALOGUE, const QString &toolkitFile = TOOLKIT_CATALOGUE);
 
 // The file to open at start: a document the operating system asked for wins
 // over the first command-line argument; later arguments are ignored.

@@ -60,7 +60,10 @@ void bareParse(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(keyDerivation)->Name("keyDerivation")->Arg(CryptoLibrary::MIN_ITERATIONS)->Arg(CryptoLibrary::ITERATIONS)
+BENCHMARK(keyDerivation)
+    ->Name("keyDerivation")
+    ->Arg(CryptoLibrary::MIN_ITERATIONS)
+    ->Arg(CryptoLibrary::ITERATIONS)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(load)->Name("load/10years/iter1000")->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(bareParse)->Name("QJsonDocument::fromJson/10years")->Unit(benchmark::kMillisecond)->MinTime(2);

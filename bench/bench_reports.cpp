@@ -21,8 +21,8 @@ struct TenYears {
     {
         ExportOptions options;
         options.iterations = CryptoLibrary::MIN_ITERATIONS;
-        file = writeExport(QJsonDocument(syntheticContent(3650, 10, 7)).toJson(QJsonDocument::Compact), PASSWORD,
-                           options);
+        file =
+            writeExport(QJsonDocument(syntheticContent(3650, 10, 7)).toJson(QJsonDocument::Compact), PASSWORD, options);
         if (data.load(file, PASSWORD) != LoadResult::Ok)
             qFatal("the export did not load");
     }
@@ -81,8 +81,8 @@ void everyDay(benchmark::State &state)
     }
     state.counters["days"] = double(data.from.daysTo(data.to) + 1);
     state.counters["per_day_us"] =
-        benchmark::Counter(double(data.from.daysTo(data.to) + 1), benchmark::Counter::kIsIterationInvariantRate |
-                                                                      benchmark::Counter::kInvert);
+        benchmark::Counter(double(data.from.daysTo(data.to) + 1),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void aboutMe(benchmark::State &state)

@@ -138,7 +138,8 @@ void TestCrypto::ctrKnownAnswer_data()
     QTest::newRow("F.5.6 decrypt") << ciphertext << plaintext;
 }
 
-static const QByteArray CTR_KEY = QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+static const QByteArray CTR_KEY =
+    QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
 static const QByteArray CTR_IV = QByteArray::fromHex("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
 
 void TestCrypto::ctrKnownAnswer()

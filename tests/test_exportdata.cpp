@@ -163,9 +163,10 @@ void TestExportData::results_data()
     QTest::addColumn<LoadResult>("expected");
 
     auto make = [](const char *content, const QJsonObject &patch = {}, bool compress = true) {
-        QJsonObject outer = QJsonDocument::fromJson(writeExport(fixture(QStringLiteral("load/") + QLatin1String(content)),
-                                                                PASSWORD, quick(compress)))
-                                .object();
+        QJsonObject outer =
+            QJsonDocument::fromJson(
+                writeExport(fixture(QStringLiteral("load/") + QLatin1String(content)), PASSWORD, quick(compress)))
+                .object();
         for (auto it = patch.begin(); it != patch.end(); ++it) {
             if (it->isNull())
                 outer.remove(it.key());
@@ -177,28 +178,28 @@ void TestExportData::results_data()
     const QString right = PASSWORD;
 
     QTest::newRow("valid") << make("minimal.json") << right << LoadResult::Ok;
-    QTest::newRow("valid, password with inner space counts") << make("minimal.json") << "moss fern-41"
-                                                             << LoadResult::WrongPassword;
+    QTest::newRow("valid, password with inner space counts")
+        << make("minimal.json") << "moss fern-41" << LoadResult::WrongPassword;
     QTest::newRow("not JSON") << QByteArray("Vindoro data-export") << right << LoadResult::NotAnExport;
     QTest::newRow("empty file") << QByteArray() << right << LoadResult::NotAnExport;
     QTest::newRow("top-level array") << QByteArray("[{\"application\": \"Vindoro\"}]") << right
                                      << LoadResult::NotAnExport;
-    QTest::newRow("application in other case") << make("minimal.json", {{"application", "vindoro"}}) << right
-                                                << LoadResult::NotAnExport;
+    QTest::newRow("application in other case")
+        << make("minimal.json", {{"application", "vindoro"}}) << right << LoadResult::NotAnExport;
     QTest::newRow("application missing") << make("minimal.json", {{"application", QJsonValue::Null}}) << right
                                          << LoadResult::NotAnExport;
     QTest::newRow("foreign application with format 2")
         << make("minimal.json", {{"application", "Other"}, {"format", 2}}) << right << LoadResult::NotAnExport;
     QTest::newRow("type differs") << make("minimal.json", {{"type", "backup"}}) << right << LoadResult::NotAnExport;
-    QTest::newRow("wrong type with format 2") << make("minimal.json", {{"type", "backup"}, {"format", 2}}) << right
-                                              << LoadResult::NotAnExport;
+    QTest::newRow("wrong type with format 2")
+        << make("minimal.json", {{"type", "backup"}, {"format", 2}}) << right << LoadResult::NotAnExport;
     QTest::newRow("outer format 2, even with a wrong password")
         << make("minimal.json", {{"format", 2}}) << "wrong" << LoadResult::NewerFormat;
-    QTest::newRow("outer format missing") << make("minimal.json", {{"format", QJsonValue::Null}}) << right
-                                          << LoadResult::Ok;
+    QTest::newRow("outer format missing")
+        << make("minimal.json", {{"format", QJsonValue::Null}}) << right << LoadResult::Ok;
     QTest::newRow("wrong password") << make("minimal.json") << "wrong" << LoadResult::WrongPassword;
-    QTest::newRow("no encryption object") << make("minimal.json", {{"encryption", QJsonValue::Null}}) << right
-                                          << LoadResult::WrongPassword;
+    QTest::newRow("no encryption object")
+        << make("minimal.json", {{"encryption", QJsonValue::Null}}) << right << LoadResult::WrongPassword;
     {
         QJsonObject outer = QJsonDocument::fromJson(make("minimal.json")).object();
         QJsonObject envelope = outer.value("encryption").toObject();
@@ -478,8 +479,7 @@ void TestExportData::expansionBomb_data()
     QTest::addColumn<QByteArray>("plaintext");
     QTest::newRow("declares more than 1 GiB")
         << bigEndianSize(quint32(MAX_CONTENT_SIZE + 1)) + qCompress(QByteArray("{\"from\": \"2026-01-01\"}")).mid(4);
-    QTest::newRow("declares 100 bytes, expands past 1 GiB")
-        << bigEndianSize(100) + deflateZeros(MAX_CONTENT_SIZE + 1);
+    QTest::newRow("declares 100 bytes, expands past 1 GiB") << bigEndianSize(100) + deflateZeros(MAX_CONTENT_SIZE + 1);
 }
 
 void TestExportData::expansionBomb()
@@ -555,8 +555,7 @@ void TestExportData::summaryOutsidePeriod()
 void TestExportData::summaryTriggers()
 {
     ExportData data = period(DAY, DAY);
-    data.triggers = {TriggerEntry{QDateTime(DAY, QTime(9, 0)), QString(),
-                                  {{"Noise", 3}, {"Noise", 7}, {"noise", 5}}},
+    data.triggers = {TriggerEntry{QDateTime(DAY, QTime(9, 0)), QString(), {{"Noise", 3}, {"Noise", 7}, {"noise", 5}}},
                      TriggerEntry{QDateTime(DAY.addDays(3), QTime(9, 0)), QString(), {}}};
     data.summarize();
     const DaySummary &day = data.days.value(DAY);

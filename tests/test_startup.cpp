@@ -44,11 +44,21 @@ void TestStartup::catalogues_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("programText");
     QTest::addColumn<QString>("toolkitText");
-    QTest::newRow("German, Germany") << "de_DE" << "Das bin ich" << "Abbrechen";
-    QTest::newRow("German, Austria") << "de_AT" << "Das bin ich" << "Abbrechen";
-    QTest::newRow("German, Switzerland") << "de_CH" << "Das bin ich" << "Abbrechen";
-    QTest::newRow("English") << "en_US" << "About me" << "Cancel";
-    QTest::newRow("French") << "fr_FR" << "About me" << "Cancel";
+    QTest::newRow("German, Germany") << "de_DE"
+                                     << "Das bin ich"
+                                     << "Abbrechen";
+    QTest::newRow("German, Austria") << "de_AT"
+                                     << "Das bin ich"
+                                     << "Abbrechen";
+    QTest::newRow("German, Switzerland") << "de_CH"
+                                         << "Das bin ich"
+                                         << "Abbrechen";
+    QTest::newRow("English") << "en_US"
+                             << "About me"
+                             << "Cancel";
+    QTest::newRow("French") << "fr_FR"
+                            << "About me"
+                            << "Cancel";
 }
 
 void TestStartup::catalogues()
@@ -73,10 +83,11 @@ void TestStartup::failedCatalogueIsSkipped_data()
     QTest::addColumn<QString>("toolkitFile");
     QTest::addColumn<QString>("programText");
     QTest::addColumn<QString>("toolkitText");
-    QTest::newRow("program catalogue missing")
-        << ":/viewer/translations/missing.qm" << TOOLKIT_CATALOGUE << "About me" << "Abbrechen";
-    QTest::newRow("toolkit catalogue missing")
-        << PROGRAM_CATALOGUE << ":/viewer/translations/missing.qm" << "Das bin ich" << "Cancel";
+    QTest::newRow("program catalogue missing") << ":/viewer/translations/missing.qm" << TOOLKIT_CATALOGUE << "About me"
+                                               << "Abbrechen";
+    QTest::newRow("toolkit catalogue missing") << PROGRAM_CATALOGUE << ":/viewer/translations/missing.qm"
+                                               << "Das bin ich"
+                                               << "Cancel";
 }
 
 void TestStartup::failedCatalogueIsSkipped()
@@ -100,12 +111,11 @@ void TestStartup::startupFile_data()
     const QString program = QStringLiteral("vindoro-viewer");
     QTest::newRow("no argument") << QString() << QStringList{program} << QString();
     QTest::newRow("one path") << QString() << QStringList{program, "a.vindoro"} << "a.vindoro";
-    QTest::newRow("two paths, first wins") << QString() << QStringList{program, "a.vindoro", "b.vindoro"}
-                                           << "a.vindoro";
+    QTest::newRow("two paths, first wins")
+        << QString() << QStringList{program, "a.vindoro", "b.vindoro"} << "a.vindoro";
     QTest::newRow("empty first argument") << QString() << QStringList{program, "", "b.vindoro"} << QString();
     QTest::newRow("options are not parsed") << QString() << QStringList{program, "--help"} << "--help";
-    QTest::newRow("file-open event wins") << "event.vindoro" << QStringList{program, "a.vindoro"}
-                                          << "event.vindoro";
+    QTest::newRow("file-open event wins") << "event.vindoro" << QStringList{program, "a.vindoro"} << "event.vindoro";
 }
 
 void TestStartup::startupFile()

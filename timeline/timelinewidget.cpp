@@ -20,7 +20,8 @@ constexpr int MAX_PIXELS_PER_DAY = 80;
 
 } // namespace
 
-TimelineWidget::TimelineWidget(QWidget *parent) : QWidget(parent)
+TimelineWidget::TimelineWidget(QWidget *parent)
+    : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -40,7 +40,7 @@ struct Generator {
     }
 };
 
-const char *const TRIGGER_NAMES[] = {"Poor sleep", "Work stress", "Conflict", "Noise", "Crowds",
+const char *const TRIGGER_NAMES[] = {"Poor sleep", "Work stress", "Conflict", "Noise",   "Crowds",
                                      "Loneliness", "Pain",        "Deadline", "Bad news"};
 const char *const NOTES[] = {
     "Slept badly, woke up twice.",
@@ -56,9 +56,17 @@ struct PlannedActivity {
     int duration;
 };
 const PlannedActivity ACTIVITIES[] = {
-    {"Work", 4, 240},       {"Shopping", 2, 45},  {"Cleaning", 2, 60}, {"Appointment", 3, 60},
-    {"Phone call", 1, 20},  {"Cooking", 2, 40},   {"Walk", -2, 30},    {"Nap", -3, 30},
-    {"Reading", -1, 45},    {"Meditation", -2, 15}, {"Meeting friends", 3, 120},
+    {"Work", 4, 240},
+    {"Shopping", 2, 45},
+    {"Cleaning", 2, 60},
+    {"Appointment", 3, 60},
+    {"Phone call", 1, 20},
+    {"Cooking", 2, 40},
+    {"Walk", -2, 30},
+    {"Nap", -3, 30},
+    {"Reading", -1, 45},
+    {"Meditation", -2, 15},
+    {"Meeting friends", 3, 120},
 };
 
 // The day's underlying state drifts slowly, so the figures look like a real
@@ -94,8 +102,9 @@ QJsonObject syntheticContent(int days, int moodsPerDay, quint32 seed)
                 {"emotion", emotion},
                 {"energy", std::clamp(int(noisy * 100) + g.between(-10, 10), 0, 100)},
                 {"stress", std::clamp(int(stressLevel * 100) + g.between(-15, 15), 0, 100)},
-                {"scales", QJsonArray{QJsonObject{{"name", "Slept well"}, {"type", 1}, {"value", g.chance(0.6) ? 1 : 0}},
-                                      QJsonObject{{"name", "Pain"}, {"type", 2}, {"value", g.between(0, 10)}}}},
+                {"scales",
+                 QJsonArray{QJsonObject{{"name", "Slept well"}, {"type", 1}, {"value", g.chance(0.6) ? 1 : 0}},
+                            QJsonObject{{"name", "Pain"}, {"type", 2}, {"value", g.between(0, 10)}}}},
             };
             if (g.chance(0.15))
                 entry.insert("notes", QString::fromUtf8(g.pick(NOTES)));
@@ -110,8 +119,9 @@ QJsonObject syntheticContent(int days, int moodsPerDay, quint32 seed)
                 items.append(QJsonObject{{"name", QString::fromUtf8(g.pick(TRIGGER_NAMES))},
                                          {"intensity", std::clamp(int(stressLevel * 10) + g.between(-3, 5), 1, 10)}});
             }
-            QJsonObject entry{{"stamp", QDateTime(day, QTime(g.between(8, 21), g.between(0, 59))).toString(Qt::ISODate)},
-                              {"items", items}};
+            QJsonObject entry{
+                {"stamp", QDateTime(day, QTime(g.between(8, 21), g.between(0, 59))).toString(Qt::ISODate)},
+                {"items", items}};
             if (g.chance(0.1))
                 entry.insert("notes", QString::fromUtf8(g.pick(NOTES)));
             triggers.append(entry);
@@ -123,7 +133,8 @@ QJsonObject syntheticContent(int days, int moodsPerDay, quint32 seed)
             const bool timed = g.chance(0.8);
             activities.append(QJsonObject{
                 {"day", day.toString(Qt::ISODate)},
-                {"time", timed ? QTime(8 + 2 * a % 13, 15 * g.between(0, 3)).toString(QStringLiteral("HH:mm")) : QString()},
+                {"time",
+                 timed ? QTime(8 + 2 * a % 13, 15 * g.between(0, 3)).toString(QStringLiteral("HH:mm")) : QString()},
                 {"duration", timed ? planned.duration : 0},
                 {"name", QString::fromUtf8(planned.name)},
                 {"cost", planned.cost},
@@ -138,18 +149,19 @@ QJsonObject syntheticContent(int days, int moodsPerDay, quint32 seed)
     }
 
     const QJsonArray routines{
-        QJsonObject{{"name", "Morning routine"}, {"kind", "morning"},
+        QJsonObject{{"name", "Morning routine"},
+                    {"kind", "morning"},
                     {"steps", QJsonArray{"Glass of water", "Stretching", "Breakfast", "Plan the day"}},
                     {"done", morningDone}},
-        QJsonObject{{"name", "Evening routine"}, {"kind", "evening"},
+        QJsonObject{{"name", "Evening routine"},
+                    {"kind", "evening"},
                     {"steps", QJsonArray{"Screens off", "Tea", "Journal"}},
                     {"done", eveningDone}},
     };
     const QJsonArray aboutMe{
         QJsonObject{{"heading", "What helps me"},
                     {"text", "Walks outside, quiet mornings and a clear plan.\nTalking to my sister."}},
-        QJsonObject{{"heading", "What I find hard"},
-                    {"text", "Crowded places & loud rooms. Saying no at work."}},
+        QJsonObject{{"heading", "What I find hard"}, {"text", "Crowded places & loud rooms. Saying no at work."}},
         QJsonObject{{"heading", "What I want you to know"},
                     {"text", "I track most days, but not every day. Gaps don't mean bad days."}},
     };

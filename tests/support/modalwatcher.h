@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <functional>
-
 class ModalWatcher : public QObject
 {
 public:
@@ -22,10 +20,12 @@ public:
         QString title;
         QString text;
         QString informative;
+        bool waitCursor; // an override cursor was still set while it showed
     };
 
-    // Called for each input dialog; return the text to type, or a null QString to cancel.
-    std::function<QString(const QString &label)> answerInput = [](const QString &) { return QString(); };
+    // Typed into the input dialogs one after the other; a null entry, or
+    // running out of answers, cancels the dialog.
+    QStringList answers;
 
     ModalWatcher()
     {
@@ -35,6 +35,15 @@ public:
     }
 
     QList<Seen> seen;
+
+    // What the dialogs showed, in order: "input: <label>" or "message: <text>".
+    QStringList log() const
+    {
+        QStringList out;
+        for (const Seen &s : seen)
+            out << s.kind + QStringLiteral(": ") + s.text;
+        return out;
+    }
 
     QStringList texts() const
     {
@@ -52,11 +61,13 @@ private:
             return;
         handled = modal;
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            seen.append({QStringLiteral("message"), box->windowTitle(), box->text(), box->informativeText()});
+            seen.append({QStringLiteral("message"), box->windowTitle(), box->text(), box->informativeText(),
+                         QApplication::overrideCursor() != nullptr});
             box->accept();
         } else if (auto *input = qobject_cast<QInputDialog *>(modal)) {
-            seen.append({QStringLiteral("input"), input->windowTitle(), input->labelText(), QString()});
-            const QString answer = answerInput(input->labelText());
+            seen.append({QStringLiteral("input"), input->windowTitle(), input->labelText(), QString(),
+                         QApplication::overrideCursor() != nullptr});
+            const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
             if (answer.isNull()) {
                 input->reject();
             } else {

@@ -1,0 +1,371 @@
+// Opening and closing a file end to end, driven as a person would: the
+// password dialog is answered and the message boxes are read and dismissed.
+
+#include "app/mainwindow.h"
+#include "support/exports.h"
+#include "support/modalwatcher.h"
+#include "timeline/timelinewidget.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+const QString PASSWORD = QStringLiteral("moss fern 41");
+const QString PROMPT = QStringLiteral("Password for \"%1\":");
+const QString RETRY = QStringLiteral("The password is not correct. Please try again.\nPassword for \"%1\":");
+
+QJsonObject content(const char *name = "Kim")
+{
+    return QJsonObject{
+        {"format", 1},
+        {"name", name},
+        {"appVersion", "2.0"},
+        {"created", "2026-03-20T10:00:00"},
+        {"from", "2026-03-02"},
+        {"to", "2026-03-15"},
+        {"moods", QJsonArray{QJsonObject{{"stamp", "2026-03-05T08:00:00"}, {"emotion", 1}, {"energy", 60}}}},
+        {"triggers", QJsonArray{QJsonObject{{"stamp", "2026-03-09T12:00:00"},
+                                            {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", 6}}}}}}},
+        {"aboutMe", QJsonArray{QJsonObject{{"heading", "Me"}, {"text", "Hello"}}}},
+    };
+}
+
+QStringList tabTitles(const MainWindow &window)
+{
+    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+QAction *closeAction(MainWindow &window)
+{
+    for (QAction *action : window.menuBar()->actions().at(0)->menu()->actions()) {
+        if (action->text() == QLatin1String("&Close"))
+            return action;
+    }
+    return nullptr;
+}
+
+int stackIndex(const MainWindow &window)
+{
+    return window.findChild<QStackedWidget *>("stack")->currentIndex();
+}
+
+QString browserText(const MainWindow &window, const char *name)
+{
+    return window.findChild<QTextBrowser *>(name)->toPlainText();
+}
+
+void verifyNoFile(MainWindow &window)
+{
+    QCOMPARE(stackIndex(window), 0);
+    QVERIFY(tabTitles(window).isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer"));
+    QVERIFY(!closeAction(window)->isEnabled());
+}
+
+void verifyCursorRestored(const ModalWatcher &watcher)
+{
+    for (const ModalWatcher::Seen &s : watcher.seen)
+        QVERIFY2(!s.waitCursor, qPrintable(s.text));
+}
+
+} // namespace
+
+class TestOpenFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void success();
+    void titleWithPeriodOnly();
+    void wrongThenRight();
+    void wrongThenCancelClosesShownFile();
+    void cancelKeepsShownFile();
+    void failures_data();
+    void failures();
+    void sizeLimit_data();
+    void sizeLimit();
+    void passwordTrimmed_data();
+    void passwordTrimmed();
+    void secondFileReplacesFirst();
+    void closeResetsEverything();
+    void tabsByCategory_data();
+    void tabsByCategory();
+    void zoomChoiceCarriesOver();
+
+private:
+    QTemporaryDir dir;
+    QString kimFile;
+};
+
+void TestOpenFile::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(dir.isValid());
+    kimFile = writeExportFile(dir.path(), "kim.vindoro", content(), PASSWORD);
+}
+
+void TestOpenFile::success()
+{
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(kimFile);
+    QCOMPARE(watcher.log(), QStringList{"input: " + PROMPT.arg("kim.vindoro")});
+    QCOMPARE(watcher.seen.at(0).title, QStringLiteral("Password"));
+    verifyCursorRestored(watcher);
+
+    QCOMPARE(stackIndex(window), 1);
+    QCOMPARE(tabTitles(window), (QStringList{"Overview", "Timeline", "Patterns", "Entries", "About me"}));
+    QCOMPARE(window.findChild<QTabWidget *>("tabs")->currentIndex(), 0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Kim"));
+    QVERIFY(closeAction(window)->isEnabled());
+    QVERIFY(browserText(window, "overviewBrowser").startsWith(QStringLiteral("Data of Kim")));
+    QVERIFY(browserText(window, "patternsBrowser").startsWith(QStringLiteral("Patterns in the entries")));
+    QVERIFY(browserText(window, "aboutMeBrowser").contains(QStringLiteral("Hello")));
+    // The last day with an entry is selected and its report shown.
+    QCOMPARE(window.findChild<TimelineWidget *>("timeline")->selection(), QDate(2026, 3, 9));
+    QVERIFY(browserText(window, "dayBrowser").startsWith(QStringLiteral("Monday, March 9, 2026")));
+    QVERIFY(browserText(window, "dayBrowser").contains(QStringLiteral("Noise 6/10")));
+}
+
+void TestOpenFile::titleWithPeriodOnly()
+{
+    const QString path = writeExportFile(dir.path(), "nameless.vindoro", content(""), PASSWORD);
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(path);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – 3/2/26 to 3/15/26"));
+}
+
+void TestOpenFile::wrongThenRight()
+{
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {"wrong", "", "also wrong", PASSWORD};
+    window.openFile(kimFile);
+    const QString name = QStringLiteral("kim.vindoro");
+    QCOMPARE(watcher.log(), (QStringList{"input: " + PROMPT.arg(name), "input: " + RETRY.arg(name),
+                                         "input: " + RETRY.arg(name), "input: " + RETRY.arg(name)}));
+    verifyCursorRestored(watcher);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Kim"));
+}
+
+void TestOpenFile::wrongThenCancelClosesShownFile()
+{
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(kimFile);
+    QCOMPARE(stackIndex(window), 1);
+
+    watcher.answers = {"wrong", QString()};
+    window.openFile(kimFile);
+    QCOMPARE(watcher.seen.size(), 3);
+    // The failed attempt already closed the shown file.
+    verifyNoFile(window);
+    QVERIFY(browserText(window, "overviewBrowser").isEmpty());
+}
+
+void TestOpenFile::cancelKeepsShownFile()
+{
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(kimFile);
+    window.openFile(kimFile); // no answers left: the first dialog is cancelled
+    window.openFile(dir.filePath("missing.vindoro"));
+    QCOMPARE(watcher.log().mid(1),
+             (QStringList{"input: " + PROMPT.arg("kim.vindoro"), "message: The file could not be opened."}));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Kim"));
+    QCOMPARE(tabTitles(window).size(), 5);
+}
+
+void TestOpenFile::failures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("log");
+    const QString prompt = "input: " + PROMPT.arg("file.vindoro");
+    ExportOptions quick;
+    quick.iterations = CryptoLibrary::MIN_ITERATIONS;
+    QJsonObject newer = content();
+    newer.insert("format", 2);
+    QJsonObject damaged = content();
+    damaged.insert("to", "2026-03-01");
+
+    QTest::newRow("empty file") << QByteArray() << QStringList{prompt, "message: This is not a Vindoro file."};
+    QTest::newRow("foreign JSON") << QByteArray("{\"application\": \"Other\"}")
+                                  << QStringList{prompt, "message: This is not a Vindoro file."};
+    QTest::newRow("newer format")
+        << writeExport(QJsonDocument(newer).toJson(), PASSWORD, quick)
+        << QStringList{prompt, "message: This file was created with a newer version of Vindoro. Please update "
+                               "Vindoro Viewer."};
+    QTest::newRow("damaged") << writeExport(QJsonDocument(damaged).toJson(), PASSWORD, quick)
+                             << QStringList{prompt, "message: The file is damaged."};
+}
+
+void TestOpenFile::failures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, log);
+    const QString path = writeFile(dir.path(), "file.vindoro", bytes);
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(path);
+    QCOMPARE(watcher.log(), log);
+    QCOMPARE(watcher.seen.last().title, QStringLiteral("Open file"));
+    verifyCursorRestored(watcher);
+    verifyNoFile(window);
+}
+
+void TestOpenFile::sizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("exactly the limit") << qint64(209715200) << "input: " + PROMPT.arg("large.vindoro");
+    QTest::newRow("one byte more") << qint64(209715201) << "message: This is not a Vindoro file.";
+}
+
+void TestOpenFile::sizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, seen);
+    QFile file(dir.filePath("large.vindoro"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.resize(size)); // sparse: nothing is written
+    file.close();
+    MainWindow window;
+    ModalWatcher watcher;
+    window.openFile(file.fileName());
+    QCOMPARE(watcher.log(), QStringList{seen});
+    file.remove();
+}
+
+void TestOpenFile::passwordTrimmed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("spaces around") << "  moss fern 41 \t" << true;
+    QTest::newRow("inner spaces count") << "mossfern41" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestOpenFile::passwordTrimmed()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {typed};
+    window.openFile(kimFile);
+    QCOMPARE(watcher.seen.size(), opens ? 1 : 2);
+    QCOMPARE(stackIndex(window), opens ? 1 : 0);
+}
+
+void TestOpenFile::secondFileReplacesFirst()
+{
+    QJsonObject other = content("Robin");
+    other.remove("triggers");
+    other.remove("aboutMe");
+    const QString path = writeExportFile(dir.path(), "robin.vindoro", other, "robin");
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD, "robin"};
+    window.openFile(kimFile);
+    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    tabs->setCurrentIndex(3);
+    window.openFile(path);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Robin"));
+    QCOMPARE(tabTitles(window), (QStringList{"Overview", "Timeline", "Patterns", "Entries"}));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(browserText(window, "overviewBrowser").startsWith(QStringLiteral("Data of Robin")));
+    QCOMPARE(window.findChild<TimelineWidget *>("timeline")->selection(), QDate(2026, 3, 5));
+}
+
+void TestOpenFile::closeResetsEverything()
+{
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(kimFile);
+    auto *entries = window.findChild<QTabWidget *>("entriesTabs");
+    QVERIFY(entries->count() > 0);
+    closeAction(window)->trigger();
+
+    verifyNoFile(window);
+    for (const char *name : {"overviewBrowser", "patternsBrowser", "aboutMeBrowser", "dayBrowser"})
+        QVERIFY2(browserText(window, name).isEmpty(), name);
+    QCOMPARE(entries->count(), 0);
+    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    QCOMPARE(timeline->fullWidth(), 600);
+    QVERIFY(!timeline->selection().isValid());
+    // The removed tables are deleted by the event loop, not at once.
+    QTRY_VERIFY(entries->findChildren<QTableWidget *>().isEmpty());
+}
+
+void TestOpenFile::tabsByCategory_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("nothing shared") << QStringList{} << QStringList{"Overview"};
+    QTest::newRow("triggers without moods")
+        << QStringList{"triggers"} << QStringList{"Overview", "Timeline", "Entries"};
+    QTest::newRow("about me only") << QStringList{"aboutMe"} << QStringList{"Overview", "About me"};
+    QTest::newRow("moods, empty") << QStringList{"moods"} << QStringList{"Overview", "Timeline", "Patterns", "Entries"};
+}
+
+void TestOpenFile::tabsByCategory()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, tabs);
+    const QJsonObject full = content();
+    QJsonObject reduced{{"from", "2026-03-02"}, {"to", "2026-03-15"}};
+    for (const QString &key : keys)
+        reduced.insert(key, key == QLatin1String("moods") ? QJsonArray() : full.value(key));
+    const QString path = writeExportFile(dir.path(), "reduced.vindoro", reduced, PASSWORD);
+    MainWindow window;
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(path);
+    QCOMPARE(tabTitles(window), tabs);
+}
+
+void TestOpenFile::zoomChoiceCarriesOver()
+{
+    MainWindow window;
+    ModalWatcher watcher;
+    auto *zoom = window.findChild<QComboBox *>("zoomBox");
+    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    QCOMPARE(zoom->currentIndex(), 1);
+    QCOMPARE(timeline->zoom(), 16);
+    zoom->setCurrentIndex(0); // nothing shown yet: nothing changes
+    QCOMPARE(timeline->zoom(), 16);
+    watcher.answers = {PASSWORD, PASSWORD};
+    window.openFile(kimFile);
+    QCOMPARE(timeline->zoom(), 40);
+    zoom->setCurrentIndex(2);
+    QCOMPARE(timeline->zoom(), 7);
+    closeAction(window)->trigger();
+    window.openFile(kimFile);
+    QCOMPARE(zoom->currentIndex(), 2);
+    QCOMPARE(timeline->zoom(), 7);
+}
+
+QTEST_MAIN(TestOpenFile)
+#include "test_openfile.moc"
