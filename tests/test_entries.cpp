@@ -1,0 +1,334 @@
+// The Entries page: which tables exist, their columns and cells, and how they sort.
+
+#include "app/mainwindow.h"
+#include "support/exports.h"
+#include "support/modalwatcher.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString PASSWORD = QStringLiteral("entries");
+
+QJsonObject mood(const char *stamp, int emotion, int energy, QJsonArray scales = {}, const char *notes = "")
+{
+    return QJsonObject{{"stamp", stamp}, {"emotion", emotion}, {"energy", energy},
+                       {"stress", 30},   {"scales", scales},   {"notes", notes}};
+}
+
+QJsonObject scale(const char *name, int type, int value)
+{
+    return QJsonObject{{"name", name}, {"type", type}, {"value", value}};
+}
+
+QJsonObject activity(const char *day, const char *time, int duration, const char *name, int cost, bool done)
+{
+    return QJsonObject{{"day", day},   {"time", time}, {"duration", duration},
+                       {"name", name}, {"cost", cost}, {"done", done}};
+}
+
+QJsonObject fullContent()
+{
+    return QJsonObject{
+        {"from", "2026-03-01"},
+        {"to", "2026-03-10"},
+        {"moods",
+         QJsonArray{mood("2026-03-02T08:00:00", 4, 9, {scale("Pain", 2, 9), scale("Slept", 1, 1)}),
+                    mood("2026-03-03T09:15:00", 0, 10, {scale("Pain", 2, 10), scale("Pain", 2, 3)}),
+                    mood("2026-03-04T20:30:00", 2, 100, {scale("Slept", 1, 0)}, "first line\nsecond line\nthird"),
+                    mood("2026-03-01T07:00:00", 1, 55)}},
+        {"triggers", QJsonArray{QJsonObject{{"stamp", "2026-03-02T12:00:00"},
+                                            {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", 3}},
+                                                                 QJsonObject{{"name", "Work"}, {"intensity", 7}}}}},
+                                QJsonObject{{"stamp", "2026-03-05T12:00:00"}, {"items", QJsonArray{}}}}},
+        {"activities", QJsonArray{activity("2026-03-02", "08:00", 0, "Breakfast", 1, true),
+                                  activity("2026-03-02", "", 45, "Nap", -3, false),
+                                  activity("2026-03-02", "09:30", 45, "Walk", -2, true),
+                                  activity("2026-03-01", "10:00", 30, "Work", 10, false),
+                                  activity("2026-03-03", "11:00", 15, "Call", 9, false)}},
+        {"routines", QJsonArray{QJsonObject{{"name", "Morning"},
+                                            {"steps", QJsonArray{"a", "b", "c", "d", "e"}},
+                                            {"done", QJsonObject{{"2026-03-02", 3}, {"2026-03-01", 5}}}},
+                                QJsonObject{{"name", "Unused"}, {"steps", QJsonArray{"a"}}, {"done", QJsonObject{}}}}},
+    };
+}
+
+QStringList headers(const QTableWidget *table)
+{
+    QStringList out;
+    for (int c = 0; c < table->columnCount(); ++c)
+        out << table->horizontalHeaderItem(c)->text();
+    return out;
+}
+
+QStringList column(const QTableWidget *table, int c)
+{
+    QStringList out;
+    for (int r = 0; r < table->rowCount(); ++r)
+        out << table->item(r, c)->data(Qt::DisplayRole).toString();
+    return out;
+}
+
+QStringList row(const QTableWidget *table, int r)
+{
+    QStringList out;
+    for (int c = 0; c < table->columnCount(); ++c)
+        out << table->item(r, c)->data(Qt::DisplayRole).toString();
+    return out;
+}
+
+} // namespace
+
+class TestEntries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tablesByCategory_data();
+    void tablesByCategory();
+    void tableSetup();
+    void moodColumns();
+    void newestFirst();
+    void sorting_data();
+    void sorting();
+    void activityCells();
+    void triggerCells();
+    void routineCells();
+    void notesMakeRowsTaller();
+    void rebuildAndClose();
+
+private:
+    QTableWidget *table(const QString &title) const;
+    void open(const QJsonObject &content);
+
+    QTemporaryDir dir;
+    MainWindow *window = nullptr;
+    QTabWidget *entries = nullptr;
+    ModalWatcher *watcher = nullptr;
+};
+
+void TestEntries::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(dir.isValid());
+}
+
+void TestEntries::init()
+{
+    window = new MainWindow;
+    window->show();
+    entries = window->findChild<QTabWidget *>("entriesTabs");
+    watcher = new ModalWatcher;
+}
+
+void TestEntries::cleanup()
+{
+    delete watcher;
+    delete window;
+}
+
+QTableWidget *TestEntries::table(const QString &title) const
+{
+    for (int i = 0; i < entries->count(); ++i) {
+        if (entries->tabText(i) == title)
+            return qobject_cast<QTableWidget *>(entries->widget(i));
+    }
+    return nullptr;
+}
+
+void TestEntries::open(const QJsonObject &content)
+{
+    const QString path = writeExportFile(dir.path(), "entries.vindoro", content, PASSWORD);
+    watcher->answers = {PASSWORD};
+    window->openFile(path);
+    QVERIFY(watcher->answers.isEmpty());
+}
+
+void TestEntries::tablesByCategory_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("everything") << QStringList{"moods", "triggers", "activities", "routines"}
+                                << QStringList{"Moods", "Triggers", "Energy plan", "Routines"}
+                                << QList<int>{4, 2, 5, 2};
+    QTest::newRow("activities and routines")
+        << QStringList{"activities", "routines"} << QStringList{"Energy plan", "Routines"} << QList<int>{5, 2};
+    QTest::newRow("nothing") << QStringList{} << QStringList{} << QList<int>{};
+}
+
+void TestEntries::tablesByCategory()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, tabs);
+    QFETCH(QList<int>, rows);
+    const QJsonObject full = fullContent();
+    QJsonObject content{{"from", "2026-03-01"}, {"to", "2026-03-10"}};
+    for (const QString &key : keys)
+        content.insert(key, full.value(key));
+    open(content);
+    QStringList titles;
+    QList<int> counts;
+    for (int i = 0; i < entries->count(); ++i) {
+        titles << entries->tabText(i);
+        counts << qobject_cast<QTableWidget *>(entries->widget(i))->rowCount();
+    }
+    QCOMPARE(titles, tabs);
+    QCOMPARE(counts, rows);
+}
+
+void TestEntries::tableSetup()
+{
+    open(QJsonObject{{"from", "2026-03-01"}, {"to", "2026-03-10"}, {"moods", QJsonArray{}}});
+    QTableWidget *moods = table("Moods");
+    QVERIFY(moods);
+    QCOMPARE(moods->rowCount(), 0);
+    QCOMPARE(headers(moods), (QStringList{"Day", "Time", "Mood", "Energy", "Stress"}));
+    QCOMPARE(moods->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(moods->selectionMode(), QAbstractItemView::NoSelection);
+    QCOMPARE(moods->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!moods->dragEnabled());
+    QVERIFY(moods->wordWrap());
+    QVERIFY(moods->alternatingRowColors());
+    QVERIFY(moods->verticalHeader()->isHidden());
+    QVERIFY(moods->horizontalHeader()->stretchLastSection());
+    QVERIFY(moods->isSortingEnabled());
+    QCOMPARE(moods->horizontalHeader()->sortIndicatorSection(), 0);
+    QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+void TestEntries::moodColumns()
+{
+    open(fullContent());
+    QTableWidget *moods = table("Moods");
+    QCOMPARE(headers(moods), (QStringList{"Day", "Time", "Mood", "Energy", "Stress", "Pain", "Slept", "Notes"}));
+    // Newest first; the last of two values of one scale wins, yes/no for type 1.
+    QCOMPARE(row(moods, 0), (QStringList{"2026-03-04", "8:30 PM", "Neutral", "100 %", "30 %", "", "no",
+                                         "first line\nsecond line\nthird"}));
+    QCOMPARE(row(moods, 1), (QStringList{"2026-03-03", "9:15 AM", "Very good", "10 %", "30 %", "3", "", ""}));
+    QCOMPARE(row(moods, 2), (QStringList{"2026-03-02", "8:00 AM", "Very bad", "9 %", "30 %", "9", "yes", ""}));
+    QCOMPARE(moods->item(0, 0)->data(Qt::DisplayRole).typeId(), QMetaType::QDate);
+    QCOMPARE(moods->item(0, 0)->flags(), Qt::ItemIsEnabled);
+
+    QJsonObject noNotes = fullContent();
+    QJsonArray moodList = noNotes.value("moods").toArray();
+    moodList.removeAt(2);
+    noNotes.insert("moods", moodList);
+    noNotes.remove("triggers");
+    open(noNotes);
+    QCOMPARE(headers(table("Moods")), (QStringList{"Day", "Time", "Mood", "Energy", "Stress", "Pain", "Slept"}));
+}
+
+void TestEntries::newestFirst()
+{
+    open(fullContent());
+    QCOMPARE(column(table("Moods"), 0), (QStringList{"2026-03-04", "2026-03-03", "2026-03-02", "2026-03-01"}));
+    QCOMPARE(column(table("Triggers"), 0), (QStringList{"2026-03-05", "2026-03-02"}));
+    QCOMPARE(column(table("Routines"), 0), (QStringList{"2026-03-02", "2026-03-01"}));
+}
+
+void TestEntries::sorting_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("sortColumn");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("shownColumn");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("mood by number, not name")
+        << "Moods" << 2 << int(Qt::AscendingOrder) << 2 << QStringList{"Very good", "Good", "Neutral", "Very bad"};
+    QTest::newRow("energy numerically") << "Moods" << 3 << int(Qt::AscendingOrder) << 3
+                                        << QStringList{"9 %", "10 %", "55 %", "100 %"};
+    QTest::newRow("0-10 scale as text") << "Moods" << 5 << int(Qt::AscendingOrder) << 5
+                                        << QStringList{"", "", "3", "9"};
+    QTest::newRow("day by stamp") << "Moods" << 0 << int(Qt::AscendingOrder) << 1
+                                  << QStringList{"7:00 AM", "8:00 AM", "9:15 AM", "8:30 PM"};
+    QTest::newRow("activity without time first of its day, descending")
+        << "Energy plan" << 0 << int(Qt::DescendingOrder) << 2
+        << QStringList{"Call", "Nap", "Walk", "Breakfast", "Work"};
+    QTest::newRow("activity cost numerically")
+        << "Energy plan" << 3 << int(Qt::AscendingOrder) << 3 << QStringList{"-3", "-2", "1", "9", "10"};
+    QTest::newRow("strongest numerically") << "Triggers" << 3 << int(Qt::DescendingOrder) << 3 << QStringList{"7", "0"};
+}
+
+void TestEntries::sorting()
+{
+    QFETCH(QString, tab);
+    QFETCH(int, sortColumn);
+    QFETCH(int, order);
+    QFETCH(int, shownColumn);
+    QFETCH(QStringList, expected);
+    open(fullContent());
+    QTableWidget *t = table(tab);
+    t->sortByColumn(sortColumn, Qt::SortOrder(order));
+    QCOMPARE(column(t, shownColumn), expected);
+}
+
+void TestEntries::activityCells()
+{
+    open(fullContent());
+    QTableWidget *plan = table("Energy plan");
+    QCOMPARE(headers(plan), (QStringList{"Day", "Time", "Activity", "Energy", "Done"}));
+    plan->sortByColumn(2, Qt::AscendingOrder);
+    QCOMPARE(row(plan, 0), (QStringList{"2026-03-02", "08:00", "Breakfast", "1", "yes"}));      // duration 0
+    QCOMPARE(row(plan, 2), (QStringList{"2026-03-02", "", "Nap", "-3", "no"}));                 // no time
+    QCOMPARE(row(plan, 3), (QStringList{"2026-03-02", "09:30 (45 min)", "Walk", "-2", "yes"})); // both
+    QCOMPARE(plan->item(3, 3)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
+}
+
+void TestEntries::triggerCells()
+{
+    open(fullContent());
+    QTableWidget *triggers = table("Triggers");
+    QCOMPARE(headers(triggers), (QStringList{"Day", "Time", "Triggers", "Strongest", "Notes"}));
+    QCOMPARE(row(triggers, 0), (QStringList{"2026-03-05", "12:00 PM", "", "0", ""}));
+    QCOMPARE(row(triggers, 1), (QStringList{"2026-03-02", "12:00 PM", "Noise 3, Work 7", "7", ""}));
+}
+
+void TestEntries::routineCells()
+{
+    open(fullContent());
+    QTableWidget *routines = table("Routines");
+    QCOMPARE(headers(routines), (QStringList{"Day", "Routine", "Steps done"}));
+    QCOMPARE(row(routines, 0), (QStringList{"2026-03-02", "Morning", "3 of 5"}));
+    QCOMPARE(row(routines, 1), (QStringList{"2026-03-01", "Morning", "5 of 5"}));
+}
+
+void TestEntries::notesMakeRowsTaller()
+{
+    open(fullContent());
+    QTableWidget *moods = table("Moods");
+    QCOMPARE(moods->item(0, 7)->text(), QStringLiteral("first line\nsecond line\nthird"));
+    QVERIFY(moods->rowHeight(0) > moods->rowHeight(1) * 2);
+    moods->sortByColumn(0, Qt::AscendingOrder); // the tall row moves with its entry
+    QVERIFY(moods->rowHeight(3) > moods->rowHeight(0) * 2);
+}
+
+void TestEntries::rebuildAndClose()
+{
+    open(fullContent());
+    QPointer<QTableWidget> old = table("Moods");
+    QJsonObject other = fullContent();
+    other.remove("moods");
+    open(other);
+    QCOMPARE(entries->count(), 3);
+    QVERIFY(!table("Moods"));
+    QTRY_VERIFY(old.isNull()); // removed tables are deleted by the event loop
+
+    window->menuBar()->actions().at(0)->menu()->actions().at(1)->trigger(); // File > Close
+    QCOMPARE(entries->count(), 0);
+    QTRY_VERIFY(entries->findChildren<QTableWidget *>().isEmpty());
+}
+
+QTEST_MAIN(TestEntries)
+#include "test_entries.moc"
