@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "app/config.h"
+#include "app/rowsizing.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAction>
@@ -534,7 +535,7 @@ void MainWindow::fillEntries()
                 table->setItem(row, 5 + int(scales.size()), makeCell(mood.notes));
         }
         table->resizeColumnsToContents();
-        table->resizeRowsToContents();
+        sizeRowsToContents(table);
         entriesTabs->addTab(table, tr("Moods"));
     }
 
@@ -560,7 +561,7 @@ void MainWindow::fillEntries()
                 table->setItem(row, 4, makeCell(trigger.notes));
         }
         table->resizeColumnsToContents();
-        table->resizeRowsToContents();
+        sizeRowsToContents(table);
         entriesTabs->addTab(table, tr("Triggers"));
     }
 

@@ -38,6 +38,8 @@ public:
     void openFile(const QString &path);
     // Loads the bytes into the window's data, then shows or closes it.
     [[nodiscard]] LoadResult openContent(const QByteArray &content, const QString &password);
+    // Rebuilds the entries tables from the shown data; none without a file.
+    void fillEntries();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -57,7 +59,6 @@ private:
     [[nodiscard]] QWidget *createTimelinePage();
     void showData();
     void updateTitle();
-    void fillEntries();
     [[nodiscard]] QTableWidget *createTable(const QStringList &headers) const;
     [[nodiscard]] static QTableWidgetItem *makeCell(const QVariant &display, const QVariant &sortKey = QVariant());
 

@@ -1,6 +1,7 @@
 // The Entries page: which tables exist, their columns and cells, and how they sort.
 
 #include "app/mainwindow.h"
+#include "app/rowsizing.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
 
@@ -13,6 +14,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -106,6 +109,7 @@ private slots:
     void triggerCells();
     void routineCells();
     void notesMakeRowsTaller();
+    void rowHeightsAsTheToolkitSizesThem();
     void rebuildAndClose();
 
 private:
@@ -312,6 +316,55 @@ void TestEntries::notesMakeRowsTaller()
     QVERIFY(moods->rowHeight(0) > moods->rowHeight(1) * 2);
     moods->sortByColumn(0, Qt::AscendingOrder); // the tall row moves with its entry
     QVERIFY(moods->rowHeight(3) > moods->rowHeight(0) * 2);
+}
+
+// The tables measure only the rows that can be taller than one line; the
+// heights must be those that sizing every row to its contents gives.
+void TestEntries::rowHeightsAsTheToolkitSizesThem()
+{
+    auto build = [] {
+        auto *table = new QTableWidget(1500, 4);
+        table->setWordWrap(true);
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->resize(700, 400);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            auto set = [&](int c, const QVariant &value) {
+                auto *item = new QTableWidgetItem;
+                item->setData(Qt::DisplayRole, value);
+                table->setItem(r, c, item);
+            };
+            set(0, QDate(2026, 1, 1).addDays(r));
+            set(1, r % 7 == 0 ? QStringLiteral("Very bad") : QStringLiteral("Good"));
+            // Wider than its column only after the rows that sized the column.
+            set(2, r == 1200 ? QStringLiteral("wide ").repeated(12) : QString::number(r % 11));
+            QString note;
+            if (r % 13 == 0)
+                note = QStringLiteral("two\nlines");
+            else if (r % 17 == 0)
+                note = QStringLiteral("word ").repeated(30);
+            else if (r == 1300)
+                note = QStringLiteral("word ").repeated(300); // wraps in its column
+            set(3, note);
+        }
+        table->resizeColumnsToContents();
+        return table;
+    };
+    std::unique_ptr<QTableWidget> ours(build());
+    std::unique_ptr<QTableWidget> reference(build());
+    sizeRowsToContents(ours.get());
+    reference->resizeRowsToContents();
+    QSet<int> heights;
+    for (int r = 0; r < reference->rowCount(); ++r) {
+        heights.insert(reference->rowHeight(r));
+        if (ours->rowHeight(r) != reference->rowHeight(r))
+            QFAIL(qPrintable(QStringLiteral("row %1: %2 instead of %3")
+                                 .arg(r)
+                                 .arg(ours->rowHeight(r))
+                                 .arg(reference->rowHeight(r))));
+    }
+    QVERIFY(reference->rowHeight(1200) > reference->rowHeight(1));
+    QVERIFY(reference->rowHeight(1300) > reference->rowHeight(1));
+    QVERIFY(heights.size() >= 3); // one line, two lines, wrapped texts
 }
 
 void TestEntries::rebuildAndClose()
