@@ -44,7 +44,11 @@ wait_window() {
 # Types into the password dialog and confirms it.
 answer() {
     local dialog=$1 text=$2
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+    for _ in $(seq 50); do
+        xdotool windowfocus "$dialog" 2>/dev/null
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break
+        sleep 0.1
+    done
     sleep 0.3
     xdotool type --delay 15 "$text"
     xdotool key Return
@@ -69,6 +73,7 @@ answer "$dialog" "$password"
 wait_window 60 "^$title\$" >/dev/null || fail "the window title did not become '$title'"
 echo "opened: the title is '$title'"
 kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null
 
 # A wrong password brings the dialog back.
 start_viewer

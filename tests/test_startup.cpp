@@ -6,7 +6,10 @@
 #include "app/startup.h"
 #include "support/modalwatcher.h"
 
+#include <QDir>
 #include <QFileOpenEvent>
+#include <QImage>
+#include <QResource>
 #include <QLocale>
 #include <QTest>
 #include <QTranslator>
@@ -16,6 +19,7 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void resources();
     void catalogues_data();
     void catalogues();
     void failedCatalogueIsSkipped_data();
@@ -37,6 +41,19 @@ static QString translatedProgramText()
 static QString translatedToolkitText()
 {
     return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
+
+// The collection holds exactly its three files, each stored as it should be.
+void TestStartup::resources()
+{
+    QCOMPARE(QDir(QStringLiteral(":/viewer")).entryList(QDir::Files), QStringList{"icon.png"});
+    QCOMPARE(QDir(QStringLiteral(":/viewer/translations")).entryList(),
+             (QStringList{"qtbase_de.qm", "viewer_de.qm"}));
+    QCOMPARE(QResource(PROGRAM_CATALOGUE).compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(QResource(TOOLKIT_CATALOGUE).compressionAlgorithm(), QResource::ZlibCompression);
+    const QImage icon(QStringLiteral(":/viewer/icon.png"));
+    QCOMPARE(icon.size(), QSize(256, 256));
+    QVERIFY(icon.hasAlphaChannel());
 }
 
 void TestStartup::catalogues_data()
