@@ -675,5 +675,41 @@ Passwort für „%1“:</translation>
         <source>%n mood(s)</source>
         <translation><numerusform>%n Stimmung</numerusform><numerusform>%n Stimmungen</numerusform></translation>
     </message>
+    <message>
+        <source>Well-being: %1 %</source>
+        <translation>Wohlbefinden: %1 %</translation>
+    </message>
+    <message>
+        <source>Energy: %1 %</source>
+        <translation>Energie: %1 %</translation>
+    </message>
+    <message>
+        <source>Stress: %1 %</source>
+        <translation>Stress: %1 %</translation>
+    </message>
+    <message>
+        <source>Triggers: %1</source>
+        <translation>Auslöser: %1</translation>
+    </message>
+    <message>
+        <source>Planned energy: %1 (budget %2)</source>
+        <translation>Geplante Energie: %1 (Budget %2)</translation>
+    </message>
+    <message>
+        <source>Routine steps done: %1</source>
+        <translation>Erledigte Routine-Schritte: %1</translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation>Keine Einträge</translation>
+    </message>
+    <message>
+        <source>Strongest trigger of the day (0–10)</source>
+        <translation>Stärkster Auslöser des Tages (0–10)</translation>
+    </message>
+    <message>
+        <source>Planned energy (line: daily budget %1)</source>
+        <translation>Geplante Energie (Linie: Tagesbudget %1)</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,11 @@
 #include "data/exportdata.h"
 #include "timeline/timelinewidget.h"
 
+#include <QHelpEvent>
+#include <QImage>
+#include <QLocale>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTest>
 
 namespace {
@@ -40,6 +44,13 @@ private slots:
     void bands();
     void selectDayAlwaysEmits();
     void setDataClearsSelection();
+
+    void tooltipText_data();
+    void tooltipText();
+    void hoverAndClick();
+    void tooltipRequests();
+    void painting();
+    void emptyPainting();
 };
 
 void TestTimeline::initialState()
@@ -217,6 +228,148 @@ void TestTimeline::setDataClearsSelection()
     QVERIFY(widget.selection().isNull());
     QCOMPARE(spy.count(), 0);
     QCOMPARE(widget.fullWidth(), 600);
+}
+
+static MoodEntry moodAt(const QDateTime &stamp, int emotion, int energy, int stress)
+{
+    MoodEntry m;
+    m.stamp = stamp;
+    m.emotion = emotion;
+    m.energy = energy;
+    m.stress = stress;
+    return m;
+}
+
+void TestTimeline::hoverAndClick()
+{
+    const ExportData data = period(FROM, FROM.addDays(9));
+    TimelineWidget widget;
+    widget.resize(400, 420);
+    widget.setData(&data);
+    widget.show();
+    QSignalSpy spy(&widget, &TimelineWidget::daySelected);
+
+    QTest::mouseMove(&widget, QPoint(60, 100));
+    QCOMPARE(widget.hover(), FROM);
+    QTest::mouseMove(&widget, QPoint(75, 100));
+    QCOMPARE(widget.hover(), FROM.addDays(1));
+    QTest::mouseMove(&widget, QPoint(55, 100)); // the axis area
+    QVERIFY(widget.hover().isNull());
+
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(55, 100));
+    QCOMPARE(spy.count(), 0);
+    QTest::mouseClick(&widget, Qt::RightButton, Qt::NoModifier, QPoint(90, 100));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(widget.selection().isNull());
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(90, 100));
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(90, 100));
+    QCOMPARE(spy.count(), 2); // the same day again emits again
+    QCOMPARE(spy.at(1).at(0).toDate(), FROM.addDays(2));
+    QCOMPARE(widget.selection(), FROM.addDays(2));
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(56 + 10 * 16, 100)); // right of the period
+    QCOMPARE(spy.count(), 2);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&widget, &leave);
+    QVERIFY(widget.hover().isNull());
+}
+
+void TestTimeline::tooltipRequests()
+{
+    const ExportData data = period(FROM, FROM.addDays(9));
+    TimelineWidget widget;
+    widget.resize(400, 420);
+    widget.show();
+    QHelpEvent beforeData(QEvent::ToolTip, QPoint(60, 100), widget.mapToGlobal(QPoint(60, 100)));
+    QCoreApplication::sendEvent(&widget, &beforeData);
+    QVERIFY(!QToolTip::isVisible());
+    widget.setData(&data);
+    QHelpEvent onDay(QEvent::ToolTip, QPoint(60, 100), widget.mapToGlobal(QPoint(60, 100)));
+    QVERIFY(QCoreApplication::sendEvent(&widget, &onDay));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("<b>")));
+    QVERIFY(QToolTip::text().endsWith(QStringLiteral("<br>No entries")));
+    QHelpEvent onAxis(QEvent::ToolTip, QPoint(40, 100), widget.mapToGlobal(QPoint(40, 100)));
+    QVERIFY(QCoreApplication::sendEvent(&widget, &onAxis));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// A few pixels that tell whether each layer is drawn where it belongs.
+void TestTimeline::painting()
+{
+    ExportData data = period(FROM, FROM.addDays(9)); // Monday to the Wednesday after
+    data.energyBudget = 12;
+    data.triggers = {TriggerEntry{QDateTime(FROM.addDays(1), QTime(9, 0), Qt::UTC), QString(), {{"Noise", 10}}}};
+    data.activities = {Activity{FROM.addDays(2), QString(), 0, "Work", 20, false},
+                       Activity{FROM.addDays(2), QString(), 0, "Nap", -10, false},
+                       Activity{FROM.addDays(3), QString(), 0, "Work", 20, false}};
+    data.summarize();
+    TimelineWidget widget;
+    widget.resize(400, 420);
+    widget.setData(&data);
+    widget.setPixelsPerDay(20);
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    widget.render(&image);
+
+    const QColor base = widget.palette().color(QPalette::Base);
+    auto columnCentre = [](int day) { return 56 + day * 20 + 10; };
+    const QRect trigger = widget.triggerRect();
+    const QRect plan = widget.planRect();
+    // Intensity 10 fills the band's height in the trigger colour, fully opaque.
+    QCOMPARE(image.pixelColor(columnCentre(1), trigger.bottom() - 1).name(), QStringLiteral("#8e5bb5"));
+    QCOMPARE(image.pixelColor(columnCentre(1), trigger.top() + 1).name(), QStringLiteral("#8e5bb5"));
+    QCOMPARE(image.pixelColor(columnCentre(0), trigger.bottom() - 3), base); // above the band's antialiased line
+    // Net 10 within the budget of 12 is grey, net 20 is orange; both reach the top.
+    QCOMPARE(image.pixelColor(columnCentre(2), plan.top() + 1).name(), QStringLiteral("#7a868f"));
+    QCOMPARE(image.pixelColor(columnCentre(3), plan.bottom() - 1).name(), QStringLiteral("#d96a1a"));
+    QCOMPARE(image.pixelColor(columnCentre(4), plan.bottom() - 3), base);
+    // Saturday is tinted, Friday is not.
+    const int y = widget.chartRect().top() + 10;
+    QVERIFY(image.pixelColor(columnCentre(5), y) != base);
+    QCOMPARE(image.pixelColor(columnCentre(4), y), base);
+}
+
+void TestTimeline::emptyPainting()
+{
+    TimelineWidget widget;
+    widget.resize(300, 300);
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    widget.render(&image);
+    const QColor base = widget.palette().color(QPalette::Base);
+    for (const QPoint &p : {QPoint(0, 0), QPoint(150, 150), QPoint(299, 299), QPoint(20, 40)})
+        QCOMPARE(image.pixelColor(p), base);
+}
+
+void TestTimeline::tooltipText_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("moods, triggers, plan") << 0
+                                           << "<b>Monday, March 2, 2026</b><br>Well-being: 63 %<br>Energy: 50 %<br>"
+                                              "Stress: 38 %<br>2 mood(s)<br>Triggers: &lt;Noise 7, Work 4<br>"
+                                              "Planned energy: 5 (budget 12)";
+    QTest::newRow("recharging only") << 1 << "<b>Tuesday, March 3, 2026</b><br>Planned energy: -3 (budget 12)";
+    QTest::newRow("routine steps only") << 2 << "<b>Wednesday, March 4, 2026</b><br>Routine steps done: 2";
+    QTest::newRow("no entries") << 3 << "<b>Thursday, March 5, 2026</b><br>No entries";
+}
+
+void TestTimeline::tooltipText()
+{
+    QFETCH(int, offset);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ExportData data = period(FROM, FROM.addDays(9));
+    const QDateTime morning(FROM, QTime(8, 0), Qt::UTC);
+    // Well-being 75 and 50 average 62.5, stress 30 and 45 average 37.5.
+    data.moods = {moodAt(morning, 1, 40, 30), moodAt(morning.addSecs(3600), 2, 60, 45)};
+    data.triggers = {TriggerEntry{morning, QString(), {{"Work", 4}, {"<Noise", 7}}}};
+    data.activities = {Activity{FROM, QString(), 0, "Work", 5, false}, Activity{FROM.addDays(1), QString(), 0, "Nap", -3, false}};
+    data.routines = {Routine{"R", "k", {"a", "b"}, {{FROM.addDays(2), 2}}}};
+    data.summarize();
+    TimelineWidget widget;
+    widget.setData(&data);
+    QCOMPARE(widget.tooltip(FROM.addDays(offset)), text);
 }
 
 QTEST_MAIN(TestTimeline)

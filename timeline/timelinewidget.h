@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class ExportData;
+class QPainter;
 
 // The Timeline chart: one column per day of the exported period, line series
 // of the daily well-being, energy and stress on top, bands of the strongest
@@ -46,6 +47,8 @@ public:
     [[nodiscard]] QRect planRect() const;
     [[nodiscard]] int xForDay(const QDate &day) const;
     [[nodiscard]] QDate dayAt(int x) const;
+    // The rich-text hover text of a day: its values and counts.
+    [[nodiscard]] QString tooltip(const QDate &day) const;
 
     // The day of the last click or selectDay; the page re-centres on it.
     [[nodiscard]] QDate selection() const { return selectedDay; }
@@ -57,12 +60,17 @@ signals:
     void daySelected(const QDate &day);
 
 protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     [[nodiscard]] bool hasData() const;
     [[nodiscard]] bool isShown(Series series) const { return (visibleSeries & series) != 0; }
     [[nodiscard]] int visibleBands() const;
+    void drawBandFrame(QPainter &painter, const QRect &band, const QString &title, int visibleLeft) const;
 
     const ExportData *exportData = nullptr;
     int pixelsPerDay = 16;
