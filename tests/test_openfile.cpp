@@ -7,10 +7,12 @@
 #include "timeline/timelinewidget.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -106,6 +108,8 @@ private slots:
     void tabsByCategory_data();
     void tabsByCategory();
     void zoomChoiceCarriesOver();
+    void timelinePage();
+    void wholePeriodFollowsWindowState();
 
 private:
     QTemporaryDir dir;
@@ -365,6 +369,73 @@ void TestOpenFile::zoomChoiceCarriesOver()
     window.openFile(kimFile);
     QCOMPARE(zoom->currentIndex(), 2);
     QCOMPARE(timeline->zoom(), 7);
+}
+
+void TestOpenFile::timelinePage()
+{
+    MainWindow window;
+    window.show();
+    ModalWatcher watcher;
+    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    QList<QCheckBox *> boxes = window.findChildren<QCheckBox *>();
+    QStringList texts, sheets;
+    for (QCheckBox *box : std::as_const(boxes)) {
+        texts << box->text() + QLatin1Char('=') + box->property("series").toString();
+        sheets << box->styleSheet();
+        QVERIFY(box->isChecked());
+    }
+    QCOMPARE(texts, (QStringList{"Well-being=1", "Energy=2", "Stress=4", "Triggers=8", "Energy plan=16"}));
+    QCOMPARE(sheets.at(3), QStringLiteral("QCheckBox { color: #8e5bb5; font-weight: 600; }"));
+
+    boxes.at(3)->setChecked(false);
+    QCOMPARE(timeline->shownSeries(), 31 - 8);
+    watcher.answers = {PASSWORD, PASSWORD};
+    window.openFile(kimFile);
+    window.openFile(kimFile);
+    QVERIFY(!boxes.at(3)->isChecked()); // carries over to the next file
+    QCOMPARE(timeline->shownSeries(), 31 - 8);
+
+    // A click on a day shows its report below the chart.
+    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QDate day(2026, 3, 5);
+    QTest::mouseClick(timeline, Qt::LeftButton, Qt::NoModifier, QPoint(timeline->xForDay(day), 100));
+    QCOMPARE(timeline->selection(), day);
+    QVERIFY(browserText(window, "dayBrowser").startsWith(QStringLiteral("Thursday, March 5, 2026")));
+}
+
+void TestOpenFile::wholePeriodFollowsWindowState()
+{
+    MainWindow window;
+    window.show();
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(kimFile);
+    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    tabs->setCurrentIndex(1);
+    auto *zoom = window.findChild<QComboBox *>("zoomBox");
+    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    auto *scroll = window.findChild<QScrollArea *>("timelineScroll");
+    auto fitted = [scroll] { return std::clamp((scroll->viewport()->width() - 90) / 14, 3, 80); };
+
+    zoom->setCurrentIndex(3);
+    QCOMPARE(timeline->zoom(), fitted());
+    window.resize(900, 800); // an ordinary resize keeps the zoom
+    QTRY_VERIFY(scroll->viewport()->width() < 900);
+    const int before = timeline->zoom();
+    QTest::qWait(20);
+    QCOMPARE(timeline->zoom(), before);
+    QWindowStateChangeEvent change(Qt::WindowNoState);
+    QCoreApplication::sendEvent(&window, &change);
+    QTRY_COMPARE(timeline->zoom(), fitted());
+    QVERIFY(timeline->zoom() < before);
+
+    zoom->setCurrentIndex(1);
+    window.resize(1180, 800);
+    QCoreApplication::sendEvent(&window, &change);
+    QTest::qWait(20);
+    QCOMPARE(timeline->zoom(), 18);
 }
 
 QTEST_MAIN(TestOpenFile)

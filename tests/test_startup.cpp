@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFileOpenEvent>
 #include <QImage>
-#include <QResource>
 #include <QLocale>
+#include <QResource>
 #include <QTest>
 #include <QTranslator>
 
@@ -47,8 +47,7 @@ static QString translatedToolkitText()
 void TestStartup::resources()
 {
     QCOMPARE(QDir(QStringLiteral(":/viewer")).entryList(QDir::Files), QStringList{"icon.png"});
-    QCOMPARE(QDir(QStringLiteral(":/viewer/translations")).entryList(),
-             (QStringList{"qtbase_de.qm", "viewer_de.qm"}));
+    QCOMPARE(QDir(QStringLiteral(":/viewer/translations")).entryList(), (QStringList{"qtbase_de.qm", "viewer_de.qm"}));
     QCOMPARE(QResource(PROGRAM_CATALOGUE).compressionAlgorithm(), QResource::NoCompression);
     QCOMPARE(QResource(TOOLKIT_CATALOGUE).compressionAlgorithm(), QResource::ZlibCompression);
     const QImage icon(QStringLiteral(":/viewer/icon.png"));

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QLocale>
 #include <QSignalSpy>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -364,7 +364,8 @@ void TestTimeline::tooltipText()
     // Well-being 75 and 50 average 62.5, stress 30 and 45 average 37.5.
     data.moods = {moodAt(morning, 1, 40, 30), moodAt(morning.addSecs(3600), 2, 60, 45)};
     data.triggers = {TriggerEntry{morning, QString(), {{"Work", 4}, {"<Noise", 7}}}};
-    data.activities = {Activity{FROM, QString(), 0, "Work", 5, false}, Activity{FROM.addDays(1), QString(), 0, "Nap", -3, false}};
+    data.activities = {Activity{FROM, QString(), 0, "Work", 5, false},
+                       Activity{FROM.addDays(1), QString(), 0, "Nap", -3, false}};
     data.routines = {Routine{"R", "k", {"a", "b"}, {{FROM.addDays(2), 2}}}};
     data.summarize();
     TimelineWidget widget;

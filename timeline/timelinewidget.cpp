@@ -314,7 +314,8 @@ void TimelineWidget::paintEvent(QPaintEvent *)
             previous = it.key();
         }
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(color(series), series == WellBeing ? 2.6 : 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(color(series), series == WellBeing ? 2.6 : 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
         if (ppd >= 6) {
             const double r = ppd >= 14 ? 3.2 : 2.2;
