@@ -46,6 +46,20 @@ QPixmap scaledIcon(int size)
     return QPixmap(ICON_PATH).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// Keeps the read-only notice in the status bar: menu items announce their
+// (empty) status tips on hover, and the window would show each of them in
+// place of the notice, which is then gone for good.
+class StatusTipBlocker : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::StatusTip || QObject::eventFilter(watched, event);
+    }
+};
+
 // A table cell that sorts by its own key (the first user role), which may be
 // of another type than what it shows: a mood sorts by its number, a percent
 // by its value, a day by its full stamp.
@@ -141,6 +155,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     statusBar()->showMessage(tr("Read only. The data is kept in memory only and is removed when the file is closed."),
                              0);
+    installEventFilter(new StatusTipBlocker(this));
     updateTitle();
 }
 

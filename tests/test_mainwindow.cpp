@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -129,6 +130,11 @@ void TestMainWindow::statusAndTitle()
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Read only. The data is kept in memory only and is removed when the file is closed."));
     QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer"));
+    // Hovering a menu item sends its empty status tip; the notice stays.
+    QStatusTipEvent tip{QString()};
+    QCoreApplication::sendEvent(&window, &tip);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Read only. The data is kept in memory only and is removed when the file is closed."));
 }
 
 void TestMainWindow::browsers()
