@@ -1,6 +1,7 @@
 # Runs lupdate over the program's sources into a copy of the German catalogue
 # and fails when any message comes out unfinished there, that is a text of the
-# program without its German translation.
+# program without its German translation, or unused, a translation of a text
+# the program no longer has.
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(copy "${WORK_DIR}/viewer_de.ts")
 configure_file("${TS}" "${copy}" COPYONLY)
@@ -22,6 +23,12 @@ list(LENGTH missing count)
 if(count GREATER 0)
     string(REPLACE ";" "\n" missing "${missing}")
     message(FATAL_ERROR "${count} text(s) without a German translation in resources/viewer_de.ts:\n${missing}")
+endif()
+string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*<translation type=\"(vanished|obsolete)\"" unused "${text}")
+list(LENGTH unused count)
+if(count GREATER 0)
+    string(REPLACE ";" "\n" unused "${unused}")
+    message(FATAL_ERROR "${count} text(s) in resources/viewer_de.ts that the program no longer uses:\n${unused}")
 endif()
 string(REGEX MATCHALL "<message" messages "${text}")
 list(LENGTH messages total)
