@@ -4,6 +4,7 @@
 #include "analysis/analysis.h"
 #include "analysis/reporttext.h"
 #include "data/exportdata.h"
+#include "support/records.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -222,12 +223,7 @@ QDateTime at(const QDate &day, int hour, int minute = 0)
 
 MoodEntry mood(const QDateTime &stamp, int emotion, int energy = 50, int stress = 50)
 {
-    MoodEntry entry;
-    entry.stamp = stamp;
-    entry.emotion = emotion;
-    entry.energy = energy;
-    entry.stress = stress;
-    return entry;
+    return moodEntry(stamp, emotion, energy, stress);
 }
 
 TriggerEntry trigger(const QDateTime &stamp, QList<TriggerItem> items)

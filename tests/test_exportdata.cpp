@@ -4,6 +4,7 @@
 #include "crypto/cryptolibrary.h"
 #include "data/exportdata.h"
 #include "data/inflate.h"
+#include "support/records.h"
 #include "tools/exportwriter.h"
 
 #include <QFile>
@@ -498,14 +499,9 @@ static ExportData period(QDate from, QDate to)
     return data;
 }
 
-static MoodEntry mood(QDateTime stamp, int emotion, int energy = 0, int stress = 0)
+static MoodEntry mood(const QDateTime &stamp, int emotion, int energy = 0, int stress = 0)
 {
-    MoodEntry entry;
-    entry.stamp = stamp;
-    entry.emotion = emotion;
-    entry.energy = energy;
-    entry.stress = stress;
-    return entry;
+    return moodEntry(stamp, emotion, energy, stress);
 }
 
 static const QDate DAY(2026, 3, 10);

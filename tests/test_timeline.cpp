@@ -1,6 +1,7 @@
 // The Timeline chart: its state, size hints and geometry.
 
 #include "data/exportdata.h"
+#include "support/records.h"
 #include "timeline/timelinewidget.h"
 
 #include <QHelpEvent>
@@ -230,16 +231,6 @@ void TestTimeline::setDataClearsSelection()
     QCOMPARE(widget.fullWidth(), 600);
 }
 
-static MoodEntry moodAt(const QDateTime &stamp, int emotion, int energy, int stress)
-{
-    MoodEntry m;
-    m.stamp = stamp;
-    m.emotion = emotion;
-    m.energy = energy;
-    m.stress = stress;
-    return m;
-}
-
 void TestTimeline::hoverAndClick()
 {
     const ExportData data = period(FROM, FROM.addDays(9));
@@ -362,7 +353,7 @@ void TestTimeline::tooltipText()
     ExportData data = period(FROM, FROM.addDays(9));
     const QDateTime morning(FROM, QTime(8, 0), Qt::UTC);
     // Well-being 75 and 50 average 62.5, stress 30 and 45 average 37.5.
-    data.moods = {moodAt(morning, 1, 40, 30), moodAt(morning.addSecs(3600), 2, 60, 45)};
+    data.moods = {moodEntry(morning, 1, 40, 30), moodEntry(morning.addSecs(3600), 2, 60, 45)};
     data.triggers = {TriggerEntry{morning, QString(), {{"Work", 4}, {"<Noise", 7}}}};
     data.activities = {Activity{FROM, QString(), 0, "Work", 5, false},
                        Activity{FROM.addDays(1), QString(), 0, "Nap", -3, false}};
