@@ -94,6 +94,7 @@ private slots:
     void encryptDraws();
 
     void opensIndependentEnvelope();
+    void maximumIterationsAccepted();
     void independentReaderOpensOurs();
 };
 
@@ -429,6 +430,18 @@ void TestCrypto::opensIndependentEnvelope()
     bool ok = false;
     QCOMPARE(CryptoLibrary::decrypt(envelope, QStringLiteral("pass word ß"), &ok),
              readFixture("independent_plaintext.txt"));
+    QVERIFY(ok);
+}
+
+// The upper end of the accepted range, written by the independent script.
+// Its 10000000 iterations make this the slowest test of the suite (about half
+// a minute), which is the price of knowing that the ceiling really opens.
+void TestCrypto::maximumIterationsAccepted()
+{
+    const QJsonObject envelope = QJsonDocument::fromJson(readFixture("envelope_iter_10000000.json")).object();
+    QCOMPARE(envelope.value("iter").toInt(), 10000000);
+    bool ok = false;
+    QCOMPARE(CryptoLibrary::decrypt(envelope, QStringLiteral("pass word ß"), &ok), QByteArray("at the ceiling"));
     QVERIFY(ok);
 }
 
