@@ -288,6 +288,10 @@ QWidget *MainWindow::createTimelinePage()
     layout->addWidget(splitter, 1);
 
     connect(zoomBox, &QComboBox::currentIndexChanged, this, &MainWindow::zoomChanged);
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        if (centrePending && tabs->currentWidget() == timelinePage)
+            QTimer::singleShot(0, this, &MainWindow::centreSelectedDay);
+    });
     connect(timeline, &TimelineWidget::daySelected, this, &MainWindow::showDay);
     return page;
 }
@@ -479,13 +483,19 @@ void MainWindow::zoomChanged(int index)
 
     // Once the new width has been laid out, bring the selected day back to
     // the middle of the view.
-    QTimer::singleShot(0, this, [this] {
-        QDate day = timeline->selection();
-        if (!day.isValid())
-            day = exportData.lastEntry();
-        const int x = timeline->xForDay(day);
-        timelineScroll->horizontalScrollBar()->setValue(x - timelineScroll->viewport()->width() / 2);
-    });
+    QTimer::singleShot(0, this, &MainWindow::centreSelectedDay);
+}
+
+void MainWindow::centreSelectedDay()
+{
+    centrePending = exportData.loaded && !timelineScroll->isVisible();
+    if (centrePending || !exportData.loaded)
+        return;
+    QDate day = timeline->selection();
+    if (!day.isValid())
+        day = exportData.lastEntry();
+    const int x = timeline->xForDay(day);
+    timelineScroll->horizontalScrollBar()->setValue(x - timelineScroll->viewport()->width() / 2);
 }
 
 QTableWidgetItem *MainWindow::makeCell(const QVariant &display, const QVariant &sortKey)

@@ -59,6 +59,7 @@ private:
     [[nodiscard]] QWidget *createTimelinePage();
     void showData();
     void updateTitle();
+    void centreSelectedDay();
     [[nodiscard]] QTableWidget *createTable(const QStringList &headers) const;
     [[nodiscard]] static QTableWidgetItem *makeCell(const QVariant &display, const QVariant &sortKey = QVariant());
 
@@ -77,4 +78,7 @@ private:
     QComboBox *zoomBox = nullptr;
     QList<QCheckBox *> seriesBoxes;
     QAction *closeAction = nullptr;
+    // A re-centring asked for while the Timeline page was hidden, when the
+    // chart's scroll range is not laid out yet; done when the page shows.
+    bool centrePending = false;
 };

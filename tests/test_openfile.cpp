@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -110,6 +111,7 @@ private slots:
     void zoomChoiceCarriesOver();
     void timelinePage();
     void wholePeriodFollowsWindowState();
+    void selectedDayCentredWhenShown();
 
 private:
     QTemporaryDir dir;
@@ -436,6 +438,39 @@ void TestOpenFile::wholePeriodFollowsWindowState()
     QCoreApplication::sendEvent(&window, &change);
     QTest::qWait(20);
     QCOMPARE(timeline->zoom(), 18);
+}
+
+// The file opens on the Overview, with the chart hidden and not laid out; the
+// selected day is brought to the middle once the Timeline page shows.
+void TestOpenFile::selectedDayCentredWhenShown()
+{
+    QJsonObject longer = content();
+    // A year and a half, far wider than the view, the last entry in the middle.
+    longer.insert("from", "2025-03-02");
+    longer.insert("to", "2026-09-15");
+    const QString path = writeExportFile(dir.path(), "year.vindoro", longer, PASSWORD);
+    MainWindow window;
+    window.show();
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(path);
+    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    auto *scroll = window.findChild<QScrollArea *>("timelineScroll");
+    QCOMPARE(timeline->selection(), QDate(2026, 3, 9));
+    QTest::qWait(50); // the person looks at the Overview first
+    window.findChild<QTabWidget *>("tabs")->setCurrentIndex(1);
+    auto centre = [&] { return scroll->horizontalScrollBar()->value() + scroll->viewport()->width() / 2; };
+    const int x = timeline->xForDay(QDate(2026, 3, 9));
+    // Within a scroll bar's width: the view may gain its vertical bar afterwards.
+    QTRY_VERIFY(std::abs(centre() - x) <= 20);
+    QVERIFY(x >= scroll->horizontalScrollBar()->value());
+    QVERIFY(x < scroll->horizontalScrollBar()->value() + scroll->viewport()->width());
+
+    // Switching to Days keeps the day in the middle.
+    window.findChild<QComboBox *>("zoomBox")->setCurrentIndex(0);
+    const int wide = timeline->xForDay(QDate(2026, 3, 9));
+    QTRY_VERIFY(wide >= scroll->horizontalScrollBar()->value()
+                && wide < scroll->horizontalScrollBar()->value() + scroll->viewport()->width());
 }
 
 QTEST_MAIN(TestOpenFile)
