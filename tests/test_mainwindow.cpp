@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QUrl>
 
 class TestMainWindow : public QObject
@@ -33,6 +34,9 @@ private slots:
     void dragAcceptance_data();
     void dragAcceptance();
     void dropOpensDeferred();
+    void germanCatalogue_data();
+    void germanCatalogue();
+    void germanFrame();
 };
 
 static QAction *findAction(QMenuBar *bar, const QString &menuTitle, const QString &actionText)
@@ -208,6 +212,72 @@ void TestMainWindow::dropOpensDeferred()
     QVERIFY(drop.isAccepted());
     QVERIFY(watcher.seen.isEmpty()); // the drop handler itself opens nothing
     QTRY_COMPARE(watcher.texts(), QStringList{"The file could not be opened."});
+}
+
+// The telling rows of the German catalogue, as compiled into the resources.
+void TestMainWindow::germanCatalogue_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("open") << "MainWindow"
+                          << "&Open..." << -1 << "&Öffnen …";
+    QTest::newRow("password") << "MainWindow"
+                              << "Password for \"%1\":" << -1 << "Passwort für „%1“:";
+    QTest::newRow("retry") << "MainWindow"
+                           << "The password is not correct. Please try again.\nPassword for \"%1\":" << -1
+                           << "Das Passwort stimmt nicht. Bitte versuche es noch einmal.\nPasswort für „%1“:";
+    QTest::newRow("about me") << "MainWindow"
+                              << "About me" << -1 << "Das bin ich";
+    QTest::newRow("name") << "MainWindow"
+                          << "Vindoro Viewer" << -1 << "Vindoro Viewer";
+    QTest::newRow("period") << "MainWindow"
+                            << "Vindoro Viewer – %1 to %2" << -1 << "Vindoro Viewer – %1 bis %2";
+    QTest::newRow("filter") << "MainWindow"
+                            << "Vindoro data (*.vindoro);;All files (*)" << -1
+                            << "Vindoro-Daten (*.vindoro);;Alle Dateien (*)";
+    QTest::newRow("one mood") << "TimelineWidget"
+                              << "%n mood(s)" << 1 << "1 Stimmung";
+    QTest::newRow("two moods") << "TimelineWidget"
+                               << "%n mood(s)" << 2 << "2 Stimmungen";
+}
+
+void TestMainWindow::germanCatalogue()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, n);
+    QFETCH(QString, german);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/viewer/translations/viewer_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const QByteArray contextBytes = context.toUtf8();
+    const QByteArray sourceBytes = source.toUtf8();
+    QCOMPARE(QCoreApplication::translate(contextBytes.constData(), sourceBytes.constData(), nullptr, n), german);
+}
+
+void TestMainWindow::germanFrame()
+{
+    QTranslator program;
+    QTranslator toolkit;
+    QVERIFY(program.load(QStringLiteral(":/viewer/translations/viewer_de.qm")));
+    QVERIFY(toolkit.load(QStringLiteral(":/viewer/translations/qtbase_de.qm")));
+    QCoreApplication::installTranslator(&program);
+    QCoreApplication::installTranslator(&toolkit);
+    MainWindow window;
+    QStringList menus;
+    for (QAction *a : window.menuBar()->actions())
+        menus << a->text();
+    QCOMPARE(menus, (QStringList{"&Datei", "&Hilfe"}));
+    QVERIFY(findAction(window.menuBar(), "&Datei", "&Öffnen …"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Nur lesen. Die Daten werden nur im Arbeitsspeicher gehalten und beim Schließen der Datei "
+                            "entfernt."));
+    ModalWatcher watcher;
+    findAction(window.menuBar(), "&Hilfe", "Ü&ber Vindoro Viewer")->trigger();
+    QCOMPARE(watcher.seen.at(0).title, QStringLiteral("Über Vindoro Viewer"));
+    QVERIFY(watcher.seen.at(0).informative.contains(QStringLiteral("Dies sind Einträge")));
 }
 
 QTEST_MAIN(TestMainWindow)
