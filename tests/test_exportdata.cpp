@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QtEndian>
 
@@ -108,6 +109,7 @@ private slots:
     void independentWriter();
     void syntheticRoundTrip();
 
+    void mangledInputIsAResult();
     void inflateBounds_data();
     void inflateBounds();
     void expansionBomb_data();
@@ -442,6 +444,41 @@ void TestExportData::syntheticRoundTrip()
     // Some days carry no entry at all.
     QVERIFY(std::any_of(data.days.begin(), data.days.end(),
                         [](const DaySummary &d) { return d.moodCount == 0 && d.activityCount == 0; }));
+}
+
+// Damage of any kind, before or after the envelope, ends in a result and never
+// in a crash: truncated and bit-flipped files and contents, deterministic.
+void TestExportData::mangledInputIsAResult()
+{
+    QRandomGenerator random(20261222);
+    const QByteArray content = fixture("load/conversions.json");
+    const QByteArray file = writeExport(content, PASSWORD, quick());
+    auto mangle = [&random](QByteArray bytes) {
+        if (random.bounded(2) == 0) {
+            bytes.truncate(random.bounded(int(bytes.size())));
+        } else {
+            for (int flips = random.bounded(1, 6); flips > 0; --flips) {
+                const int at = random.bounded(int(bytes.size()));
+                bytes[at] = char(bytes[at] ^ (1 << random.bounded(8)));
+            }
+        }
+        return bytes;
+    };
+    int opened = 0;
+    for (int round = 0; round < 150; ++round) {
+        ExportData data;
+        const LoadResult outer = data.load(mangle(file), PASSWORD);
+        QCOMPARE(data.loaded, outer == LoadResult::Ok);
+        // The same damage inside the envelope reaches the content reader.
+        const LoadResult inner = data.load(writeExport(mangle(content), PASSWORD, quick(round % 2 == 0)), PASSWORD);
+        QVERIFY(inner != LoadResult::WrongPassword);
+        if (inner == LoadResult::Ok) {
+            ++opened;
+            QVERIFY(data.from.isValid() && data.from <= data.to);
+            QVERIFY(data.days.contains(data.from) && data.days.contains(data.to));
+        }
+    }
+    QVERIFY(opened > 0); // some damage leaves valid JSON behind
 }
 
 void TestExportData::inflateBounds_data()
