@@ -12,7 +12,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -108,6 +110,8 @@ private slots:
     void loadStartsEmpty();
     void independentWriter();
     void syntheticRoundTrip();
+    void makeExportTool_data();
+    void makeExportTool();
 
     void mangledInputIsAResult();
     void inflateBounds_data();
@@ -479,6 +483,45 @@ void TestExportData::mangledInputIsAResult()
         }
     }
     QVERIFY(opened > 0); // some damage leaves valid JSON behind
+}
+
+void TestExportData::makeExportTool_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("synthetic") << QStringList{"--synthetic", "30", "4", "--seed", "9", "--iterations", "1000"}
+                               << "Alex Example" << true;
+    QTest::newRow("content file, uncompressed") << QStringList{QStringLiteral(TEST_DATA_DIR "/load/conversions.json"),
+                                                               "--iterations", "1000", "--no-compression"}
+                                                << "Sam <b>" << false;
+}
+
+// The command-line tool writes files that load.
+void TestExportData::makeExportTool()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expectedName);
+    QFETCH(bool, compressed);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.vindoro");
+    QStringList args = arguments;
+    // The password and the output file follow the content (or the synthetic sizes).
+    const int insertAt = args.first() == QLatin1String("--synthetic") ? 5 : 1;
+    args.insert(insertAt, PASSWORD);
+    args.insert(insertAt + 1, out);
+    QProcess tool;
+    tool.start(QStringLiteral(MAKE_EXPORT), args);
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(QJsonDocument::fromJson(bytes).object().contains("compression"), compressed);
+    ExportData data;
+    QCOMPARE(data.load(bytes, PASSWORD), LoadResult::Ok);
+    QCOMPARE(data.name, expectedName);
 }
 
 void TestExportData::inflateBounds_data()
