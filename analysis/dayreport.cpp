@@ -23,15 +23,13 @@ QString yesNo(bool yes)
 QString dayHtml(const ExportData &data, const QDate &day)
 {
     const DaySummary summary = data.days.value(day);
-    QString html = QStringLiteral("<h2>%1</h2>").arg(escapeHtml(QLocale().toString(day, QLocale::LongFormat)));
+    QString html = heading(escapeHtml(QLocale().toString(day, QLocale::LongFormat)));
     bool wroteEntries = false;
 
     if (summary.moodCount > 0) {
-        html += QStringLiteral("<p>%1</p>")
-                    .arg(escapeHtml(
-                        QCoreApplication::translate("Analysis", "Day average: well-being %1, energy %2, stress %3")
-                            .arg(percentText(summary.wellBeing), percentText(summary.energy),
-                                 percentText(summary.stress))));
+        html += paragraph(escapeHtml(
+            QCoreApplication::translate("Analysis", "Day average: well-being %1, energy %2, stress %3")
+                .arg(percentText(summary.wellBeing), percentText(summary.energy), percentText(summary.stress))));
         wroteEntries = true;
     }
 
@@ -97,10 +95,9 @@ QString dayHtml(const ExportData &data, const QDate &day)
     if (!activities.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3>").arg(QCoreApplication::translate("Analysis", "Energy plan"));
         html +=
-            QStringLiteral("<p class=\"muted\">%1</p>")
-                .arg(escapeHtml(QCoreApplication::translate("Analysis", "Planned: %1 units, recharging: %2, budget: %3")
-                                    .arg(QString::number(summary.planned), QString::number(summary.recharging),
-                                         QString::number(data.energyBudget))));
+            muted(escapeHtml(QCoreApplication::translate("Analysis", "Planned: %1 units, recharging: %2, budget: %3")
+                                 .arg(QString::number(summary.planned), QString::number(summary.recharging),
+                                      QString::number(data.energyBudget))));
         html += QStringLiteral("<table>");
         html += tableRow(
             {QCoreApplication::translate("Analysis", "Time"), QCoreApplication::translate("Analysis", "Activity"),
@@ -123,8 +120,7 @@ QString dayHtml(const ExportData &data, const QDate &day)
                     .arg(QCoreApplication::translate("Analysis", "Routines and checklists"),
                          escapeHtml(routineLines.join(QLatin1Char('\n'))));
     } else if (!wroteEntries) {
-        html += QStringLiteral("<p class=\"muted\">%1</p>")
-                    .arg(QCoreApplication::translate("Analysis", "No entries on this day."));
+        html += muted(QCoreApplication::translate("Analysis", "No entries on this day."));
     }
     return html;
 }

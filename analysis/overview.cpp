@@ -11,21 +11,6 @@ namespace Analysis {
 
 namespace {
 
-QString paragraph(const QString &html)
-{
-    return QStringLiteral("<p>%1</p>").arg(html);
-}
-
-QString muted(const QString &html)
-{
-    return QStringLiteral("<p class=\"muted\">%1</p>").arg(html);
-}
-
-QString heading(const QString &text)
-{
-    return QStringLiteral("<h2>%1</h2>").arg(text);
-}
-
 QString share(double part, double whole)
 {
     return percentText(part * 100.0 / whole);

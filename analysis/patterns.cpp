@@ -151,15 +151,13 @@ QString timesOfDay(const ExportData &data)
 
 QString strongTriggers(const ExportData &data, const QStringList &names)
 {
-    QString html =
-        QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Analysis", "Strong triggers and moods"));
+    QString html = heading(QCoreApplication::translate("Analysis", "Strong triggers and moods"));
     html +=
-        QStringLiteral("<p>%1</p>")
-            .arg(escapeHtml(QCoreApplication::translate(
-                                "Analysis", "Days with the trigger at intensity %1 or more compared with days without "
-                                            "it. \"Next day\" looks at the day after, because exhaustion often shows "
-                                            "later.")
-                                .arg(STRONG_TRIGGER)));
+        paragraph(escapeHtml(QCoreApplication::translate(
+                                 "Analysis", "Days with the trigger at intensity %1 or more compared with days without "
+                                             "it. \"Next day\" looks at the day after, because exhaustion often shows "
+                                             "later.")
+                                 .arg(STRONG_TRIGGER)));
     html += QStringLiteral("<table>");
     html += tableRow({QCoreApplication::translate("Analysis", "Trigger"),
                       QCoreApplication::translate("Analysis", "Days with / without (n)"),
@@ -202,8 +200,7 @@ QString strongTriggers(const ExportData &data, const QStringList &names)
     }
     html += QStringLiteral("</table>");
     if (!anyRow)
-        html += QStringLiteral("<p class=\"muted\">%1</p>")
-                    .arg(QCoreApplication::translate("Analysis", "Not enough days for a comparison yet."));
+        html += muted(QCoreApplication::translate("Analysis", "Not enough days for a comparison yet."));
     return html;
 }
 
@@ -222,13 +219,11 @@ QString plannedEnergy(const ExportData &data)
         if (next != data.days.constEnd() && next->moodCount > 0)
             nextDayEnergy.append({x, next->energy});
     }
-    QString html =
-        QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Analysis", "Planned energy and moods"));
-    html += QStringLiteral("<p>%1</p>")
-                .arg(escapeHtml(QCoreApplication::translate(
-                    "Analysis", "How the planned energy of a day (costs minus recharging activities) goes "
-                                "along with the moods. \"Same direction\": more planned energy goes along "
-                                "with higher values, \"opposite direction\" with lower values.")));
+    QString html = heading(QCoreApplication::translate("Analysis", "Planned energy and moods"));
+    html += paragraph(escapeHtml(QCoreApplication::translate(
+        "Analysis", "How the planned energy of a day (costs minus recharging activities) goes "
+                    "along with the moods. \"Same direction\": more planned energy goes along "
+                    "with higher values, \"opposite direction\" with lower values.")));
     html += QStringLiteral("<table>");
     html += tableRow({QCoreApplication::translate("Analysis", "Comparison"),
                       QCoreApplication::translate("Analysis", "Days (n)"),
@@ -254,14 +249,13 @@ QString routinesAndWellBeing(const ExportData &data)
     }
     if (withSteps.size() < MIN_GROUP_SIZE || withoutSteps.size() < MIN_GROUP_SIZE)
         return QString();
-    return QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Analysis", "Routines and well-being"))
-           + QStringLiteral("<p>%1</p>")
-                 .arg(escapeHtml(QCoreApplication::translate(
-                                     "Analysis",
-                                     "Well-being on days with at least one routine step: %1 (%2 days), on days "
-                                     "without: %3 (%4 days).")
-                                     .arg(percentText(mean(withSteps)), QString::number(withSteps.size()),
-                                          percentText(mean(withoutSteps)), QString::number(withoutSteps.size()))));
+    return heading(QCoreApplication::translate("Analysis", "Routines and well-being"))
+           + paragraph(escapeHtml(
+               QCoreApplication::translate("Analysis",
+                                           "Well-being on days with at least one routine step: %1 (%2 days), on days "
+                                           "without: %3 (%4 days).")
+                   .arg(percentText(mean(withSteps)), QString::number(withSteps.size()),
+                        percentText(mean(withoutSteps)), QString::number(withoutSteps.size()))));
 }
 
 } // namespace
@@ -271,19 +265,17 @@ QString patternsHtml(const ExportData &data)
     QString html =
         QStringLiteral("<h1>%1</h1>").arg(QCoreApplication::translate("Analysis", "Patterns in the entries"));
     html +=
-        QStringLiteral("<p>%1</p>")
-            .arg(escapeHtml(QCoreApplication::translate(
-                                "Analysis", "These comparisons show what often occurred together in this period. They "
-                                            "do not show what caused what. With few entries, differences can be "
-                                            "coincidence, so every comparison shows the number of days (n). "
-                                            "Comparisons with fewer than %1 days per group are left out.")
-                                .arg(MIN_GROUP_SIZE)));
+        paragraph(escapeHtml(QCoreApplication::translate(
+                                 "Analysis", "These comparisons show what often occurred together in this period. They "
+                                             "do not show what caused what. With few entries, differences can be "
+                                             "coincidence, so every comparison shows the number of days (n). "
+                                             "Comparisons with fewer than %1 days per group are left out.")
+                                 .arg(MIN_GROUP_SIZE)));
     html += QStringLiteral("<p class=\"notice\">%1</p>").arg(escapeHtml(disclaimer()));
     if (!data.moodsShared || data.moods.isEmpty()) {
         return html
-               + QStringLiteral("<p>%1</p>")
-                     .arg(QCoreApplication::translate(
-                         "Analysis", "Patterns need moods, which were not shared or are missing in this period."));
+               + paragraph(QCoreApplication::translate(
+                   "Analysis", "Patterns need moods, which were not shared or are missing in this period."));
     }
     html += weekdays(data);
     html += timesOfDay(data);

@@ -29,6 +29,21 @@ double mean(const QList<double> &values)
     return sum / double(values.size());
 }
 
+QString paragraph(const QString &html)
+{
+    return QStringLiteral("<p>%1</p>").arg(html);
+}
+
+QString muted(const QString &html)
+{
+    return QStringLiteral("<p class=\"muted\">%1</p>").arg(html);
+}
+
+QString heading(const QString &html)
+{
+    return QStringLiteral("<h2>%1</h2>").arg(html);
+}
+
 QString tableRow(const QStringList &cells, bool header)
 {
     const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");

@@ -35,6 +35,11 @@ struct Pair {
 // "r = 0.42 (moderate, same direction)", or the dash for NaN.
 [[nodiscard]] QString correlationCell(double r);
 
+// The fragments a report is made of; the text is inserted as given.
+[[nodiscard]] QString paragraph(const QString &html);
+[[nodiscard]] QString muted(const QString &html);
+[[nodiscard]] QString heading(const QString &html);
+
 // One <tr> of header or data cells; cells after the first are right-aligned.
 // Cell texts are inserted as given: callers escape what comes from the export.
 [[nodiscard]] QString tableRow(const QStringList &cells, bool header);

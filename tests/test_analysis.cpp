@@ -221,11 +221,6 @@ QDateTime at(const QDate &day, int hour, int minute = 0)
     return QDateTime(day, QTime(hour, minute), Qt::UTC);
 }
 
-MoodEntry mood(const QDateTime &stamp, int emotion, int energy = 50, int stress = 50)
-{
-    return moodEntry(stamp, emotion, energy, stress);
-}
-
 TriggerEntry trigger(const QDateTime &stamp, QList<TriggerItem> items)
 {
     TriggerEntry entry;
@@ -262,7 +257,7 @@ ExportData withMoodDays(int periodDays, const QList<int> &offsets, int emotion =
     ExportData data = exportOf(periodDays);
     data.moodsShared = true;
     for (int offset : offsets)
-        data.moods.append(mood(at(MONDAY.addDays(offset), 9), emotion));
+        data.moods.append(moodEntry(at(MONDAY.addDays(offset), 9), emotion));
     return data;
 }
 
@@ -281,7 +276,7 @@ void TestAnalysis::overviewExact()
 {
     ExportData data = exportOf(2);
     data.moodsShared = true;
-    data.moods = {mood(at(MONDAY, 8), 1, 60, 20)};
+    data.moods = {moodEntry(at(MONDAY, 8), 1, 60, 20)};
     data.summarize();
     QCOMPARE(
         overviewHtml(data),
@@ -491,7 +486,7 @@ void TestAnalysis::patternsExact()
 {
     ExportData data = exportOf(1);
     data.moodsShared = true;
-    data.moods = {mood(at(MONDAY, 4, 59), 0, 50, 10)};
+    data.moods = {moodEntry(at(MONDAY, 4, 59), 0, 50, 10)};
     data.summarize();
     const QString dash = QStringLiteral("<td class=\"n\">–</td>");
     const QString emptyWeekday =
@@ -532,7 +527,7 @@ static ExportData triggerDays(const QList<int> &intensities)
     ExportData data = exportOf(int(intensities.size()));
     data.moodsShared = data.triggersShared = true;
     for (int i = 0; i < intensities.size(); ++i) {
-        data.moods.append(mood(at(MONDAY.addDays(i), 9), intensities.at(i) >= 5 ? 3 : 1));
+        data.moods.append(moodEntry(at(MONDAY.addDays(i), 9), intensities.at(i) >= 5 ? 3 : 1));
         if (intensities.at(i) >= 0)
             data.triggers.append(trigger(at(MONDAY.addDays(i), 10), {{"Noise", intensities.at(i)}}));
     }
@@ -560,8 +555,9 @@ void TestAnalysis::patternsSections_data()
         << Builder([] {
                ExportData data = exportOf(1);
                data.moodsShared = true;
-               data.moods = {mood(at(MONDAY, 4, 59), 0), mood(at(MONDAY, 5, 0), 4), mood(at(MONDAY, 23, 0), 0),
-                             mood(at(MONDAY, 11, 0), 2), mood(at(MONDAY, 10, 59), 4)};
+               data.moods = {moodEntry(at(MONDAY, 4, 59), 0), moodEntry(at(MONDAY, 5, 0), 4),
+                             moodEntry(at(MONDAY, 23, 0), 0), moodEntry(at(MONDAY, 11, 0), 2),
+                             moodEntry(at(MONDAY, 10, 59), 4)};
                return data;
            })
         << QStringList{"<tr><td>Morning (5–11)</td><td class=\"n\">2</td><td class=\"n\">0 %</td>",
@@ -609,7 +605,7 @@ void TestAnalysis::patternsSections_data()
                data.moodsShared = data.activitiesShared = true;
                const int energies[] = {20, 40, 60, 80, 10};
                for (int i = 0; i < 5; ++i) {
-                   data.moods.append(mood(at(MONDAY.addDays(i), 9), 1, energies[i]));
+                   data.moods.append(moodEntry(at(MONDAY.addDays(i), 9), 1, energies[i]));
                    if (i < 4)
                        data.activities.append(activity(MONDAY.addDays(i), "Work", 2 * (i + 1)));
                }
@@ -653,7 +649,7 @@ void TestAnalysis::patternsSections()
 void TestAnalysis::dayExact()
 {
     ExportData data = exportOf(3);
-    MoodEntry entry = mood(at(MONDAY, 8), 1, 60, 20);
+    MoodEntry entry = moodEntry(at(MONDAY, 8), 1, 60, 20);
     entry.scales = {{"Slept well", 1, 1}, {"Pain", 2, 3}};
     entry.notes = QStringLiteral("a\nb");
     data.moods = {entry};
@@ -715,7 +711,8 @@ void TestAnalysis::daySections_data()
     QTest::newRow("moods in list order, any scale type")
         << Builder([] {
                ExportData data = exportOf(3);
-               data.moods = {mood(at(MONDAY, 20), 3), mood(at(MONDAY, 7), 0), mood(at(MONDAY.addDays(1), 7), 0)};
+               data.moods = {moodEntry(at(MONDAY, 20), 3), moodEntry(at(MONDAY, 7), 0),
+                             moodEntry(at(MONDAY.addDays(1), 7), 0)};
                data.moods[0].scales = {{"Odd", 7, 4}};
                return data;
            })
@@ -739,7 +736,7 @@ void TestAnalysis::daySections_data()
         << QStringList{"min)"};
     QTest::newRow("a day outside the period") << Builder([] {
         ExportData data = exportOf(3);
-        data.moods = {mood(at(MONDAY.addDays(-1), 9), 2)};
+        data.moods = {moodEntry(at(MONDAY.addDays(-1), 9), 2)};
         return data;
     }) << QStringList{"<h2>Sunday, March 1, 2026</h2><p>Day average"}
                                               << QStringList{"No entries"};
@@ -800,7 +797,7 @@ static ExportData hostileExport()
     data.appVersion = QStringLiteral("5 %2");
     data.moodsShared = data.triggersShared = data.activitiesShared = data.routinesShared = true;
     for (int i = 0; i < 8; ++i) {
-        MoodEntry entry = mood(at(MONDAY.addDays(i), 9), i % 2 ? 0 : 4);
+        MoodEntry entry = moodEntry(at(MONDAY.addDays(i), 9), i % 2 ? 0 : 4);
         entry.scales = {{HOSTILE, 2, 3}};
         entry.notes = HOSTILE;
         data.moods.append(entry);
@@ -865,7 +862,7 @@ void TestAnalysis::germanReports()
 
     ExportData data = exportOf(2);
     data.moodsShared = data.activitiesShared = true;
-    data.moods = {mood(at(MONDAY, 8), 1, 60, 20)};
+    data.moods = {moodEntry(at(MONDAY, 8), 1, 60, 20)};
     data.moods[0].scales = {{"Schlaf", 1, 1}};
     Activity walk = activity(MONDAY, "Spaziergang", -2, true);
     walk.time = QStringLiteral("08:00");

@@ -579,11 +579,6 @@ static ExportData period(QDate from, QDate to)
     return data;
 }
 
-static MoodEntry mood(const QDateTime &stamp, int emotion, int energy = 0, int stress = 0)
-{
-    return moodEntry(stamp, emotion, energy, stress);
-}
-
 static const QDate DAY(2026, 3, 10);
 
 void TestExportData::summaryOfEmptyDay()
@@ -606,7 +601,8 @@ void TestExportData::summaryOfEmptyDay()
 void TestExportData::summaryMoods()
 {
     ExportData data = period(DAY, DAY.addDays(1));
-    data.moods = {mood(QDateTime(DAY, QTime(8, 0)), 0, 40, 10), mood(QDateTime(DAY, QTime(20, 0)), 3, 61, 30)};
+    data.moods = {moodEntry(QDateTime(DAY, QTime(8, 0)), 0, 40, 10),
+                  moodEntry(QDateTime(DAY, QTime(20, 0)), 3, 61, 30)};
     data.summarize();
     const DaySummary &day = data.days.value(DAY);
     QCOMPARE(day.moodCount, 2);
@@ -619,7 +615,7 @@ void TestExportData::summaryMoods()
 void TestExportData::summaryOutsidePeriod()
 {
     ExportData data = period(DAY, DAY.addDays(2));
-    data.moods = {mood(QDateTime(DAY.addDays(-1), QTime(23, 0)), 1)};
+    data.moods = {moodEntry(QDateTime(DAY.addDays(-1), QTime(23, 0)), 1)};
     data.summarize();
     QCOMPARE(data.days.size(), 4);
     QCOMPARE(data.days.firstKey(), DAY.addDays(-1));
@@ -710,7 +706,8 @@ void TestExportData::entryDays()
     data.summarize();
     QCOMPARE(data.firstEntry(), DAY);
     QCOMPARE(data.lastEntry(), DAY.addDays(10));
-    data.moods = {mood(QDateTime(DAY.addDays(3), QTime(8, 0)), 2), mood(QDateTime(DAY.addDays(7), QTime(8, 0)), 2)};
+    data.moods = {moodEntry(QDateTime(DAY.addDays(3), QTime(8, 0)), 2),
+                  moodEntry(QDateTime(DAY.addDays(7), QTime(8, 0)), 2)};
     data.summarize();
     QCOMPARE(data.firstEntry(), DAY.addDays(3));
     QCOMPARE(data.lastEntry(), DAY.addDays(7));
