@@ -7,7 +7,8 @@
 
 // Password-based protection: AES-256 (own code, forward cipher only), AES-256 in
 // counter mode, HMAC-SHA-256 and PBKDF2-HMAC-SHA-256, and the encrypt-then-MAC
-// envelope built from them. Wrong input is answered with an empty result.
+// envelope built from them, and the password-protected HTML page that carries
+// an envelope to a web browser. Wrong input is answered with an empty result.
 class CryptoLibrary : public QObject
 {
     Q_OBJECT
@@ -36,4 +37,19 @@ public:
     // use it to build envelopes that open quickly; the viewer never writes one.
     [[nodiscard]] static QJsonObject encryptWithIterations(const QByteArray &plaintext, const QString &password,
                                                            int iterations);
+
+    // Offered by name through the meta-object system; the viewer itself never
+    // calls them.
+    // Three groups of four characters that are hard to mix up, e.g. "k3mx-9twa-pq2e".
+    Q_INVOKABLE [[nodiscard]] QString generatePassword() const;
+    // Writes the page into the temporary folder; its full path, or empty on failure.
+    Q_INVOKABLE [[nodiscard]] QString createProtectedFile(const QString &title, const QString &content,
+                                                          const QString &password, const QString &fileName) const;
+    // The content of a page's text, or empty when it cannot be opened.
+    Q_INVOKABLE [[nodiscard]] QString openProtectedFile(const QString &fileContent, const QString &password) const;
+
+    // The page's text with a chosen iteration count, empty without the template.
+    // createProtectedFile writes it with ITERATIONS; tests use the minimum.
+    [[nodiscard]] static QString protectedPage(const QString &title, const QString &content, const QString &password,
+                                               int iterations);
 };

@@ -437,6 +437,49 @@
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>This file is protected with a password. You should have received the password separately, for example in person or by text message.</source>
+        <translation>Diese Datei ist mit einem Passwort geschützt. Sie sollten das Passwort getrennt erhalten haben, zum Beispiel persönlich oder per SMS.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Opening ...</source>
+        <translation>Wird geöffnet ...</translation>
+    </message>
+    <message>
+        <source>The password is not correct or the file is damaged.</source>
+        <translation>Das Passwort ist nicht richtig oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>This browser cannot open the file. Please use a current browser such as Firefox, Chrome, Edge or Safari on a computer or an Android device.</source>
+        <translation>Dieser Browser kann die Datei nicht öffnen. Bitte verwenden Sie einen aktuellen Browser wie Firefox, Chrome, Edge oder Safari auf einem Computer oder einem Android-Gerät.</translation>
+    </message>
+    <message>
+        <source>Please allow JavaScript to open this file. Nothing is sent anywhere, everything stays on your device.</source>
+        <translation>Bitte erlauben Sie JavaScript, um diese Datei zu öffnen. Es wird nichts gesendet, alles bleibt auf Ihrem Gerät.</translation>
+    </message>
+    <message>
+        <source>The file is opened on your device only. Nothing is uploaded.</source>
+        <translation>Die Datei wird nur auf Ihrem Gerät geöffnet. Es wird nichts hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Created with Vindoro - shared by the person themselves, not a diagnosis.</source>
+        <translation>Erstellt mit Vindoro - von der Person selbst geteilt, keine Diagnose.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
@@ -673,7 +716,10 @@ Passwort für „%1“:</translation>
     <name>TimelineWidget</name>
     <message numerus="yes">
         <source>%n mood(s)</source>
-        <translation><numerusform>%n Stimmung</numerusform><numerusform>%n Stimmungen</numerusform></translation>
+        <translation>
+            <numerusform>%n Stimmung</numerusform>
+            <numerusform>%n Stimmungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Well-being: %1 %</source>

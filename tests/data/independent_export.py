@@ -6,6 +6,7 @@ library, AES-256-CTR from the openssl command-line tool.
   independent_export.py seal PASSWORD ITERATIONS < PLAINTEXT > ENVELOPE.json
   independent_export.py open PASSWORD < ENVELOPE.json > PLAINTEXT
   independent_export.py export PASSWORD ITERATIONS < CONTENT.json > FILE.vindoro
+  independent_export.py page PASSWORD ITERATIONS < CONTENT > PAGE.html
 
 'open' exits with status 1 when the tag does not match.
 """
@@ -81,6 +82,13 @@ def main(argv):
         container = {"application": "Vindoro", "type": "data-export", "format": 1, "compression": "zlib",
                      "encryption": seal(compressed, argv[2], int(argv[3]))}
         json.dump(container, sys.stdout, indent=1)
+    elif command == "page":
+        # A bare page of its own: only the payload element is shared with the
+        # viewer's template, with line breaks around the JSON.
+        envelope = json.dumps(seal(data, argv[2], int(argv[3])), indent=1)
+        sys.stdout.write('<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>Independent</title></head>\n'
+                         '<body>\n<script type="application/json" id="payload">\n' + envelope + '\n</script>\n'
+                         '</body></html>\n')
     else:
         print(__doc__, file=sys.stderr)
         return 2

@@ -1,0 +1,142 @@
+// The password-protected HTML page and the password generator. The page's
+// markup and its in-browser opener are the template resource; this side fills
+// in its texts and the envelope, and reads the envelope back.
+
+#include "crypto/cryptolibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+const QString &passwordAlphabet()
+{
+    // No i, l, o, 0 or 1: nothing that reads like another character when
+    // spoken or handwritten.
+    static const QString alphabet = QStringLiteral("abcdefghjkmnpqrstuvwxyz23456789");
+    return alphabet;
+}
+
+const QRegularExpression &payloadExpression()
+{
+    static const QRegularExpression expression(
+        QStringLiteral("<script type=\"application/json\" id=\"payload\">(.*?)</script>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return expression;
+}
+
+QString pageLanguage()
+{
+    const QString name = QLocale().name();
+    return name.size() > 2 ? name.left(2) : name;
+}
+
+} // namespace
+
+QString CryptoLibrary::generatePassword() const
+{
+    const QString &alphabet = passwordAlphabet();
+    QRandomGenerator *random = QRandomGenerator::system();
+    QString password;
+    password.reserve(14);
+    for (int group = 0; group < 3; ++group) {
+        if (group > 0)
+            password += QLatin1Char('-');
+        for (int i = 0; i < 4; ++i) {
+            // Rejecting 31 keeps every one of the 31 characters equally likely.
+            quint64 index = 0;
+            do {
+                index = random->generate64() & 0x1f;
+            } while (index == 31);
+            password += alphabet.at(int(index));
+        }
+    }
+    return password;
+}
+
+QString CryptoLibrary::protectedPage(const QString &title, const QString &content, const QString &password,
+                                     int iterations)
+{
+    QFile templateFile(QStringLiteral(":/system/share/viewer.html"));
+    if (!templateFile.open(QIODevice::ReadOnly))
+        return QString();
+    QString page = QString::fromUtf8(templateFile.readAll());
+    const QJsonObject envelope = encryptWithIterations(content.toUtf8(), password, iterations);
+
+    // In this order, each over the whole page: a text inserted earlier is
+    // seen by the later replacements too.
+    const QString escapedTitle = title.toHtmlEscaped();
+    const std::pair<const char *, QString> replacements[] = {
+        {"{{LANG}}", pageLanguage()},
+        {"{{TITLE}}", escapedTitle},
+        {"{{HEADLINE}}", escapedTitle},
+        {"{{INTRO}}", tr("This file is protected with a password. You should have received the password separately, "
+                         "for example in person or by text message.")
+                          .toHtmlEscaped()},
+        {"{{PASSWORD}}", tr("Password").toHtmlEscaped()},
+        {"{{OPEN}}", tr("Open").toHtmlEscaped()},
+        {"{{WORKING}}", tr("Opening ...").toHtmlEscaped()},
+        {"{{WRONG}}", tr("The password is not correct or the file is damaged.").toHtmlEscaped()},
+        {"{{UNSUPPORTED}}", tr("This browser cannot open the file. Please use a current browser such as Firefox, "
+                               "Chrome, Edge or Safari on a computer or an Android device.")
+                                .toHtmlEscaped()},
+        {"{{NOSCRIPT}}", tr("Please allow JavaScript to open this file. Nothing is sent anywhere, everything stays on "
+                            "your device.")
+                             .toHtmlEscaped()},
+        {"{{PRIVACY}}", tr("The file is opened on your device only. Nothing is uploaded.").toHtmlEscaped()},
+        {"{{FOOTER}}", tr("Created with Vindoro - shared by the person themselves, not a diagnosis.").toHtmlEscaped()},
+        {"{{PRINT}}", tr("Print").toHtmlEscaped()},
+        {"{{PAYLOAD}}", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))},
+    };
+    for (const auto &[placeholder, text] : replacements)
+        page.replace(QLatin1String(placeholder), text);
+    return page;
+}
+
+QString CryptoLibrary::createProtectedFile(const QString &title, const QString &content, const QString &password,
+                                           const QString &fileName) const
+{
+    if (password.isEmpty())
+        return QString();
+    const QString page = protectedPage(title, content, password, ITERATIONS);
+    if (page.isEmpty())
+        return QString();
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QString();
+    // Only ASCII letters, digits, "_", "-", "." and space survive, so the name
+    // can neither leave the folder nor surprise a file system.
+    static const QRegularExpression unsafe(QStringLiteral("[^\\w\\-. ]"));
+    QString safeName = fileName;
+    safeName.replace(unsafe, QStringLiteral("_"));
+
+    QFile file(QDir(folder).filePath(safeName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    const QByteArray bytes = page.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return QString();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return QString();
+    return QFileInfo(file).absoluteFilePath();
+}
+
+QString CryptoLibrary::openProtectedFile(const QString &fileContent, const QString &password) const
+{
+    const QRegularExpressionMatch match = payloadExpression().match(fileContent);
+    if (!match.hasMatch())
+        return QString();
+    const QJsonObject envelope = QJsonDocument::fromJson(match.captured(1).trimmed().toUtf8()).object();
+    bool ok = false;
+    const QByteArray plaintext = decrypt(envelope, password, &ok);
+    if (!ok)
+        return QString();
+    return QString::fromUtf8(plaintext);
+}
