@@ -165,7 +165,7 @@ QString energySection(const ExportData &data)
     for (const DaySummary &day : data.days) {
         if (day.activityCount == 0)
             continue;
-        planned.append(day.planned);
+        planned.append(double(day.planned));
         if (day.planned - day.recharging > data.energyBudget)
             ++aboveBudget;
     }

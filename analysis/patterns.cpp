@@ -210,7 +210,7 @@ QString plannedEnergy(const ExportData &data)
     for (auto it = data.days.constBegin(); it != data.days.constEnd(); ++it) {
         if (it->activityCount == 0)
             continue;
-        const double x = it->planned - it->recharging;
+        const double x = double(it->planned - it->recharging);
         if (it->moodCount > 0) {
             sameDayEnergy.append({x, it->energy});
             sameDayWellBeing.append({x, it->wellBeing});

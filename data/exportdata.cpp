@@ -261,7 +261,7 @@ void ExportData::summarize()
         DaySummary &summary = days[activity.day];
         ++summary.activityCount;
         if (activity.cost < 0)
-            summary.recharging -= activity.cost;
+            summary.recharging -= qint64(activity.cost);
         else
             summary.planned += activity.cost;
     }

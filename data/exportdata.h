@@ -65,9 +65,11 @@ struct DaySummary {
     int maxIntensity = 0;
     QMap<QString, int> triggerIntensity;
     int activityCount = 0;
-    int planned = 0;
-    int recharging = 0;
-    int routineSteps = 0;
+    // Sums of stored values, each of which may lie anywhere in the integer
+    // range, so they are kept wider than one value.
+    qint64 planned = 0;
+    qint64 recharging = 0;
+    qint64 routineSteps = 0;
 };
 
 enum class LoadResult {

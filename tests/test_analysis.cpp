@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
+
 #include <QTranslator>
+#include <limits>
 
 #include <cmath>
 
@@ -420,6 +422,25 @@ void TestAnalysis::overviewSections_data()
                        "<p class=\"muted\">Negative energy costs mean that the activity gives energy back (e.g. "
                        "rest).</p>"}
         << QStringList{};
+    // Stored costs and budgets anywhere in the integer range: the day sums
+    // and their differences need more than 32 bits.
+    QTest::newRow("extreme costs and budget")
+        << Builder([] {
+               ExportData data = exportOf(3);
+               data.activitiesShared = true;
+               data.energyBudget = std::numeric_limits<int>::min();
+               data.activities = {activity(MONDAY, "Most", std::numeric_limits<int>::max()),
+                                  activity(MONDAY, "Most", std::numeric_limits<int>::max()),
+                                  activity(MONDAY.addDays(1), "Least", std::numeric_limits<int>::min())};
+               return data;
+           })
+        << QStringList{"Daily energy budget: -2147483648 units.",
+                       "<tr><td>Planned energy per day (average)</td><td class=\"n\">2,147,483,647.0</td></tr>"
+                       "<tr><td>Days above the budget (after recharging activities)</td><td class=\"n\">1 (50 "
+                       "%)</td></tr>",
+                       "<tr><td>Most</td><td class=\"n\">2</td><td class=\"n\">2,147,483,647.0</td></tr>"
+                       "<tr><td>Least</td><td class=\"n\">1</td><td class=\"n\">-2,147,483,648.0</td></tr>"}
+        << QStringList{};
     QTest::newRow("exactly at the budget is not above") << Builder([] {
         ExportData data = exportOf(1);
         data.activitiesShared = true;
@@ -616,6 +637,22 @@ void TestAnalysis::patternsSections_data()
                        "<td class=\"n\">r = 0.99 (clear, same direction)</td>",
                        "<td>Planned energy and well-being on the same day</td><td class=\"n\">4</td><td "
                        "class=\"n\">–</td>"}
+        << QStringList{};
+    // Day i plans i + 1 times the largest cost: in 32 bits the sums would wrap
+    // and zigzag, in truth they rise with the energy.
+    QTest::newRow("planned energy beyond 32 bits")
+        << Builder([] {
+               ExportData data = exportOf(5);
+               data.moodsShared = data.activitiesShared = true;
+               for (int i = 0; i < 5; ++i) {
+                   data.moods.append(moodEntry(at(MONDAY.addDays(i), 9), 1, 10 * (i + 1)));
+                   for (int k = 0; k <= i; ++k)
+                       data.activities.append(activity(MONDAY.addDays(i), "Work", std::numeric_limits<int>::max()));
+               }
+               return data;
+           })
+        << QStringList{"<td>Planned energy and energy on the same day</td><td class=\"n\">5</td>"
+                       "<td class=\"n\">r = 1.00 (clear, same direction)</td>"}
         << QStringList{};
     QTest::newRow("routines, 3 and 3") << Builder([] {
         ExportData data = withMoodDays(6, {0, 1, 2, 3, 4, 5});

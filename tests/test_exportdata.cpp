@@ -16,7 +16,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QtEndian>
+#include <limits>
 
 #include <zlib.h>
 
@@ -125,6 +127,8 @@ private slots:
     void summaryTriggers();
     void summaryActivities();
     void summaryRoutines();
+    void summaryExtremes_data();
+    void summaryExtremes();
     void triggerNameOrder();
     void scaleNameOrder();
     void entryDays();
@@ -670,6 +674,49 @@ void TestExportData::summaryRoutines()
     QCOMPARE(outside.routineSteps, 1);
     QCOMPARE(outside.moodCount + outside.triggerCount + outside.activityCount, 0);
     QCOMPARE(data.lastEntry(), DAY.addDays(9));
+}
+
+// Costs and step counts are taken as stored, anywhere in the integer range;
+// their day sums must not wrap.
+void TestExportData::summaryExtremes_data()
+{
+    QTest::addColumn<QList<int>>("costs");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<qint64>("planned");
+    QTest::addColumn<qint64>("recharging");
+    QTest::addColumn<qint64>("routineSteps");
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    QTest::newRow("two largest") << QList<int>{MAX, MAX} << QList<int>{MAX, MAX} << Q_INT64_C(4294967294)
+                                 << Q_INT64_C(0) << Q_INT64_C(4294967294);
+    QTest::newRow("smallest") << QList<int>{MIN} << QList<int>{MIN} << Q_INT64_C(0) << Q_INT64_C(2147483648)
+                              << Q_INT64_C(-2147483648);
+    QTest::newRow("two smallest") << QList<int>{MIN, MIN} << QList<int>{MIN, MIN} << Q_INT64_C(0)
+                                  << Q_INT64_C(4294967296) << Q_INT64_C(-4294967296);
+    QTest::newRow("mixed") << QList<int>{MAX, MIN, 5, -1} << QList<int>{MAX, 1} << Q_INT64_C(2147483652)
+                           << Q_INT64_C(2147483649) << Q_INT64_C(2147483648);
+}
+
+void TestExportData::summaryExtremes()
+{
+    QFETCH(QList<int>, costs);
+    QFETCH(QList<int>, steps);
+    QFETCH(qint64, planned);
+    QFETCH(qint64, recharging);
+    QFETCH(qint64, routineSteps);
+    ExportData data = period(DAY, DAY);
+    for (int cost : costs)
+        data.activities.append(Activity{DAY, QString(), 0, QStringLiteral("a"), cost, false});
+    for (int count : steps) {
+        Routine routine;
+        routine.done = {{DAY, count}};
+        data.routines.append(routine);
+    }
+    data.summarize();
+    const DaySummary &day = data.days.value(DAY);
+    QCOMPARE(day.planned, planned);
+    QCOMPARE(day.recharging, recharging);
+    QCOMPARE(day.routineSteps, routineSteps);
 }
 
 void TestExportData::triggerNameOrder()

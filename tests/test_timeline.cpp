@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <limits>
+
 namespace {
 
 ExportData period(const QDate &from, const QDate &to)
@@ -52,6 +54,7 @@ private slots:
     void tooltipRequests();
     void painting();
     void emptyPainting();
+    void extremePlanPainting();
 };
 
 void TestTimeline::initialState()
@@ -318,6 +321,40 @@ void TestTimeline::painting()
     const int y = widget.chartRect().top() + 10;
     QVERIFY(image.pixelColor(columnCentre(5), y) != base);
     QCOMPARE(image.pixelColor(columnCentre(4), y), base);
+}
+
+// A plan far beyond the budget fills the band, however large the costs; a
+// budget below zero keeps its line on the band's bottom line.
+void TestTimeline::extremePlanPainting()
+{
+    ExportData data = period(FROM, FROM.addDays(3));
+    data.energyBudget = std::numeric_limits<int>::min();
+    data.activities = {Activity{FROM, QString(), 0, "Work", 2000000000, false},
+                       Activity{FROM.addDays(1), QString(), 0, "Work", std::numeric_limits<int>::max(), false},
+                       Activity{FROM.addDays(1), QString(), 0, "Work", std::numeric_limits<int>::max(), false},
+                       Activity{FROM.addDays(2), QString(), 0, "Nap", std::numeric_limits<int>::min(), false}};
+    data.summarize();
+    TimelineWidget widget;
+    widget.resize(400, 420);
+    widget.setData(&data);
+    widget.setPixelsPerDay(20);
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    widget.render(&image);
+    auto columnCentre = [](int day) { return 56 + day * 20 + 10; };
+    const QRect plan = widget.planRect();
+    const QColor base = widget.palette().color(QPalette::Base);
+    // 2,000,000,000 of 4,294,967,294 is 21 of 46 pixels; the largest day fills the band.
+    QCOMPARE(image.pixelColor(columnCentre(0), plan.bottom() - 20).name(), QStringLiteral("#d96a1a"));
+    QCOMPARE(image.pixelColor(columnCentre(0), plan.bottom() - 23), base);
+    QCOMPARE(image.pixelColor(columnCentre(1), plan.top() + 1).name(), QStringLiteral("#d96a1a"));
+    QCOMPARE(image.pixelColor(columnCentre(2), plan.bottom() - 3), base); // recharging only: a 1-pixel bar
+    // Nothing of the budget line below the band.
+    for (int y = plan.bottom() + 2; y < plan.bottom() + 6; ++y)
+        QCOMPARE(image.pixelColor(columnCentre(3), y), base);
+    QCOMPARE(widget.tooltip(FROM.addDays(1)),
+             QStringLiteral("<b>Tuesday, March 3, 2026</b><br>Planned energy: 4294967294 (budget -2147483648)"));
+    QCOMPARE(widget.tooltip(FROM.addDays(2)),
+             QStringLiteral("<b>Wednesday, March 4, 2026</b><br>Planned energy: -2147483648 (budget -2147483648)"));
 }
 
 void TestTimeline::emptyPainting()

@@ -348,19 +348,24 @@ void TimelineWidget::paintEvent(QPaintEvent *)
     if (isShown(EnergyPlan)) {
         const QRect band = planRect();
         drawBandFrame(painter, band, tr("Planned energy (line: daily budget %1)").arg(shown.energyBudget), visibleLeft);
-        int maximum = std::max(1, shown.energyBudget);
+        // 64-bit throughout: a day's plan sums stored costs, and the budget is
+        // taken as stored, so either can lie far outside the band's scale.
+        qint64 maximum = std::max<qint64>(1, shown.energyBudget);
         for (const DaySummary &day : shown.days)
             maximum = std::max(maximum, day.planned);
+        const qint64 bandHeight = band.height();
         painter.setPen(Qt::NoPen);
         for (auto it = shown.days.constBegin(); it != shown.days.constEnd(); ++it) {
             if (it->activityCount == 0)
                 continue;
             // The height follows the gross plan, the colour the plan after recharging.
             const QColor fill = it->planned - it->recharging > shown.energyBudget ? color(Stress) : color(EnergyPlan);
-            const int height = std::max(1, std::max(0, it->planned) * band.height() / maximum);
+            const int height = int(std::max<qint64>(1, std::max<qint64>(0, it->planned) * bandHeight / maximum));
             painter.fillRect(bar(band, it.key(), height), fill);
         }
-        const int y = band.bottom() - band.height() * shown.energyBudget / maximum;
+        // A budget below zero keeps its line on the band's bottom line
+        // rather than drawing it over the axis labels below.
+        const int y = band.bottom() - int(bandHeight * std::max<qint64>(0, shown.energyBudget) / maximum);
         painter.setPen(QPen(text, 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(band.left(), y, band.right(), y);
     }
