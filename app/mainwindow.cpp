@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "app/config.h"
+#include "app/filereading.h"
 #include "app/rowsizing.h"
 #include "timeline/timelinewidget.h"
 
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -36,7 +36,8 @@
 
 namespace {
 
-// Larger files are refused before they are read.
+// Larger files are refused: before they are read when they say so, else
+// as soon as one byte more arrives.
 constexpr qint64 MAX_FILE_SIZE = 209715200;
 
 const QString ICON_PATH = QStringLiteral(":/viewer/icon.png");
@@ -360,17 +361,17 @@ void MainWindow::chooseFile()
 
 void MainWindow::openFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    switch (readWholeFile(path, MAX_FILE_SIZE, &content)) {
+    case FileRead::Ok:
+        break;
+    case FileRead::Unreadable:
         warn(this, tr("The file could not be opened."));
         return;
-    }
-    if (file.size() > MAX_FILE_SIZE) {
+    case FileRead::TooLarge:
         warn(this, tr("This is not a Vindoro file."));
         return;
     }
-    const QByteArray content = file.readAll();
-    file.close();
 
     const QString fileName = QFileInfo(path).fileName();
     QString prompt = tr("Password for \"%1\":").arg(fileName);

@@ -1,6 +1,7 @@
 // Opening and closing a file end to end, driven as a person would: the
 // password dialog is answered and the message boxes are read and dismissed.
 
+#include "app/filereading.h"
 #include "app/mainwindow.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLocale>
 #include <QMenuBar>
@@ -20,6 +22,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+
+#ifdef Q_OS_UNIX
+#include <QProcess>
+#include <csignal>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -102,6 +110,10 @@ private slots:
     void failures();
     void sizeLimit_data();
     void sizeLimit();
+    void notRegularFiles_data();
+    void notRegularFiles();
+    void boundedRead_data();
+    void boundedRead();
     void passwordTrimmed_data();
     void passwordTrimmed();
     void secondFileReplacesFirst();
@@ -261,6 +273,87 @@ void TestOpenFile::sizeLimit()
     window.openFile(file.fileName());
     QCOMPARE(watcher.log(), QStringList{seen});
     file.remove();
+}
+
+// What is not a regular file is refused at once, without waiting for a pipe's
+// writer or reading a device that never ends; a read error is a read failure.
+// Each pipe gets a writer process, so that a reader that waits or reads
+// does not hang the test but shows itself by the password dialog.
+void TestOpenFile::notRegularFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("writer"); // shell command fed into the pipe at "path"
+#ifdef Q_OS_UNIX
+    QTest::newRow("named pipe, writer only later") << QStringLiteral("pipe") << QStringLiteral("sleep 3; echo x");
+    QTest::newRow("named pipe, more than the limit")
+        << QStringLiteral("pipe") << QStringLiteral("head -c 209715201 /dev/zero");
+    QTest::newRow("empty character device") << QStringLiteral("/dev/null") << QString();
+    QTest::newRow("endless character device") << QStringLiteral("/dev/zero") << QString();
+    QTest::newRow("read fails") << QStringLiteral("/proc/self/mem") << QString();
+#endif
+    QTest::newRow("directory") << QStringLiteral(".") << QString();
+}
+
+void TestOpenFile::notRegularFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, writer);
+    QString target = QDir::isAbsolutePath(path) ? path : dir.filePath(path);
+#ifdef Q_OS_UNIX
+    std::signal(SIGPIPE, SIG_IGN);
+    QProcess writing;
+    if (!writer.isEmpty()) {
+        QFile::remove(target);
+        QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+        writing.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), writer + QStringLiteral(" > \"$0\""), target});
+        QVERIFY(writing.waitForStarted());
+    }
+#endif
+    MainWindow window;
+    ModalWatcher watcher;
+    QElapsedTimer timer;
+    timer.start();
+    window.openFile(target);
+    QCOMPARE(watcher.log(), QStringList{"message: The file could not be opened."});
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    verifyNoFile(window);
+#ifdef Q_OS_UNIX
+    writing.kill();
+    writing.waitForFinished();
+    if (!writer.isEmpty())
+        QFile::remove(target);
+#endif
+}
+
+// The limit holds for what arrives, whatever size the file reports: files
+// under /proc say they hold nothing.
+void TestOpenFile::boundedRead_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<qint64>("size");
+    const QString exact = writeFile(dir.path(), "ten.bin", QByteArray(10, 'x'));
+    QTest::newRow("exactly the limit") << exact << qint64(10) << int(FileRead::Ok) << qint64(10);
+    QTest::newRow("one byte over") << exact << qint64(9) << int(FileRead::TooLarge) << qint64(0);
+    QTest::newRow("empty") << writeFile(dir.path(), "empty.bin", QByteArray()) << qint64(10) << int(FileRead::Ok)
+                           << qint64(0);
+    QTest::newRow("missing") << dir.filePath("missing.bin") << qint64(10) << int(FileRead::Unreadable) << qint64(0);
+#ifdef Q_OS_LINUX
+    QTest::newRow("says empty, holds more")
+        << QStringLiteral("/proc/self/maps") << qint64(16) << int(FileRead::TooLarge) << qint64(0);
+#endif
+}
+
+void TestOpenFile::boundedRead()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, limit);
+    QFETCH(int, result);
+    QFETCH(qint64, size);
+    QByteArray content("left over");
+    QCOMPARE(int(readWholeFile(path, limit, &content)), result);
+    QCOMPARE(qint64(content.size()), size);
 }
 
 void TestOpenFile::passwordTrimmed_data()
