@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -58,6 +59,27 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         return event->type() == QEvent::StatusTip || QObject::eventFilter(watched, event);
+    }
+};
+
+// The item views copy the current cell's text on the copy keys even when
+// nothing can be selected; the tables hold a person's notes, which must not
+// reach the system clipboard, where other programs keep them.
+class CopyBlocker : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
+                event->accept();
+                return event->type() == QEvent::KeyPress;
+            }
+        }
+        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -516,6 +538,7 @@ QTableWidget *MainWindow::createTable(const QStringList &headers) const
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setContextMenuPolicy(Qt::NoContextMenu);
     table->setDragEnabled(false);
+    table->installEventFilter(new CopyBlocker(table));
     table->setWordWrap(true);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();

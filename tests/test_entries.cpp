@@ -6,6 +6,8 @@
 #include "support/modalwatcher.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLocale>
@@ -14,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -111,6 +114,7 @@ private slots:
     void notesMakeRowsTaller();
     void rowHeightsAsTheToolkitSizesThem();
     void rebuildAndClose();
+    void nothingReachesTheClipboard();
 
 private:
     QTableWidget *table(const QString &title) const;
@@ -381,6 +385,72 @@ void TestEntries::rebuildAndClose()
     window->menuBar()->actions().at(0)->menu()->actions().at(1)->trigger(); // File > Close
     QCOMPARE(entries->count(), 0);
     QTRY_VERIFY(entries->findChildren<QTableWidget *>().isEmpty());
+}
+
+// The tables and the report pages show a person's notes; no key or mouse
+// path may put them on the system clipboard, where other programs keep them.
+void TestEntries::nothingReachesTheClipboard()
+{
+    QJsonObject content = fullContent();
+    content.insert("aboutMe", QJsonArray{QJsonObject{{"heading", "Me"}, {"text", "private words"}}});
+    open(content);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString sentinel = QStringLiteral("sentinel of the test");
+    const QList<QClipboard::Mode> modes = clipboard->supportsSelection()
+                                              ? QList<QClipboard::Mode>{QClipboard::Clipboard, QClipboard::Selection}
+                                              : QList<QClipboard::Mode>{QClipboard::Clipboard};
+    for (QClipboard::Mode mode : modes)
+        clipboard->setText(sentinel, mode);
+    QStringList leaks;
+    auto untouched = [&](const QString &path) {
+        for (QClipboard::Mode mode : modes) {
+            if (clipboard->text(mode) != sentinel) {
+                leaks << QStringLiteral("%1: \"%2\"").arg(path, clipboard->text(mode));
+                clipboard->setText(sentinel, mode);
+            }
+        }
+    };
+    auto keys = [&](QWidget *widget, const QString &name) {
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Insert, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete, Qt::ShiftModifier);
+        untouched(name);
+    };
+
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    tabs->setCurrentWidget(entries);
+    for (int i = 0; i < entries->count(); ++i) {
+        entries->setCurrentIndex(i);
+        auto *table = static_cast<QTableWidget *>(entries->widget(i));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QPoint cell = table->visualRect(table->model()->index(0, c)).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+            keys(table, entries->tabText(i) + QStringLiteral(" column ") + QString::number(c));
+            keys(table->viewport(), entries->tabText(i) + QStringLiteral(" viewport"));
+        }
+        QVERIFY(!table->dragEnabled());
+        QCOMPARE(table->selectionMode(), QAbstractItemView::NoSelection);
+    }
+    for (QTextBrowser *browser : window->findChildren<QTextBrowser *>()) {
+        if (browser->toPlainText().isEmpty())
+            continue;
+        tabs->setCurrentWidget(browser->objectName() == QLatin1String("dayBrowser")
+                                   ? window->findChild<QWidget *>("timelinePage")
+                                   : static_cast<QWidget *>(browser));
+        QVERIFY(browser->isVisible());
+        QTest::mousePress(browser->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTest::mouseMove(browser->viewport(), QPoint(300, 200));
+        QTest::mouseRelease(browser->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        QTest::mouseDClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        keys(browser, browser->objectName());
+        keys(browser->viewport(), browser->objectName() + QStringLiteral(" viewport"));
+        QVERIFY(!browser->textCursor().hasSelection());
+    }
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestEntries)
