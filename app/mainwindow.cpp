@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -34,6 +35,8 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -81,6 +84,34 @@ public:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Calls back whenever the watched widget's width changes. The chart's
+// "Whole period" fit depends on the viewport's width, which changes after the
+// window manager has applied a new window state, and also while the page is
+// hidden only once it is shown again.
+class WidthWatcher : public QObject
+{
+public:
+    WidthWatcher(QWidget *watched, std::function<void()> onChange)
+        : QObject(watched)
+        , changed(std::move(onChange))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width())
+                changed();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> changed;
 };
 
 // A table cell that sorts by its own key (the first user role), which may be
@@ -301,6 +332,10 @@ QWidget *MainWindow::createTimelinePage()
     // The chart keeps its axis labels at the visible left edge, so every
     // scroll step must repaint it.
     connect(timelineScroll->horizontalScrollBar(), &QScrollBar::valueChanged, timeline, qOverload<>(&QWidget::update));
+    new WidthWatcher(timelineScroll->viewport(), [this] {
+        if (zoomBox->currentIndex() == 3)
+            zoomChanged(3);
+    });
 
     dayBrowser = createBrowser();
     dayBrowser->setObjectName(QStringLiteral("dayBrowser"));

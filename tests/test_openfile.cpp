@@ -516,15 +516,36 @@ void TestOpenFile::wholePeriodFollowsWindowState()
 
     zoom->setCurrentIndex(3);
     QCOMPARE(timeline->zoom(), fitted());
-    window.resize(900, 800); // an ordinary resize keeps the zoom
-    QTRY_VERIFY(scroll->viewport()->width() < 900);
     const int before = timeline->zoom();
-    QTest::qWait(20);
-    QCOMPARE(timeline->zoom(), before);
-    QWindowStateChangeEvent change(Qt::WindowNoState);
-    QCoreApplication::sendEvent(&window, &change);
+    window.resize(900, 800);
+    QTRY_VERIFY(scroll->viewport()->width() < 900);
     QTRY_COMPARE(timeline->zoom(), fitted());
     QVERIFY(timeline->zoom() < before);
+
+    // A window manager applies the new state's size only after the state
+    // change has been announced and its deferred refit has run.
+    QWindowStateChangeEvent change(Qt::WindowNoState);
+    QCoreApplication::sendEvent(&window, &change);
+    QTest::qWait(20);
+    window.resize(1400, 800);
+    QTRY_COMPARE(timeline->zoom(), fitted());
+    QVERIFY(timeline->zoom() > before);
+
+    // Resized while the Timeline page is hidden, and while no file is open.
+    tabs->setCurrentIndex(0);
+    window.resize(1000, 800);
+    QTest::qWait(20);
+    tabs->setCurrentIndex(1);
+    QTRY_VERIFY(scroll->viewport()->width() < 1000);
+    QTRY_COMPARE(timeline->zoom(), fitted());
+    closeAction(window)->trigger();
+    window.resize(1300, 800);
+    QTest::qWait(20);
+    watcher.answers = {PASSWORD};
+    window.openFile(kimFile);
+    tabs->setCurrentIndex(1);
+    QTRY_VERIFY(scroll->viewport()->width() > 1000);
+    QTRY_COMPARE(timeline->zoom(), fitted());
 
     zoom->setCurrentIndex(1);
     window.resize(1180, 800);
