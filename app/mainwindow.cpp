@@ -619,7 +619,7 @@ void MainWindow::fillEntries()
                 table->setItem(row, 5 + int(scales.size()), makeCell(mood.notes));
         }
         table->resizeColumnsToContents();
-        sizeRowsToContents(table);
+        keepRowsFitted(table);
         entriesTabs->addTab(table, tr("Moods"));
     }
 
@@ -645,7 +645,7 @@ void MainWindow::fillEntries()
                 table->setItem(row, 4, makeCell(trigger.notes));
         }
         table->resizeColumnsToContents();
-        sizeRowsToContents(table);
+        keepRowsFitted(table);
         entriesTabs->addTab(table, tr("Triggers"));
     }
 

@@ -1,55 +1,319 @@
 #include "app/rowsizing.h"
 
+#include <QDate>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+// After a resize, the rows are measured once nothing has changed for this
+// long: a drag of the window's or a column's edge ends in one measurement.
+constexpr int SETTLE_MS = 120;
+
+// The shapes of the texts of one table, each distinct text measured with the
+// font once. A row whose texts all fit their columns line by line is as tall
+// as any other row with as many lines, so only rows that really wrap are laid
+// out by the view; the heights of the others are measured once per line count.
+class RowMeasure
+{
+public:
+    explicit RowMeasure(QTableWidget *measured)
+        : table(measured)
+    {
+    }
+
+    void forgetFont()
+    {
+        shapes.clear();
+        dateShapes.clear();
+        numberShapes.clear();
+        widest.clear();
+        heightForLines.clear();
+        fittedFor.clear();
+    }
+
+    // Sizes the rows for the current column widths; false when nothing
+    // changed since the last call.
+    bool fit()
+    {
+        const int rows = table->rowCount();
+        const int columns = table->columnCount();
+        if (rows == 0 || columns == 0)
+            return false;
+        const QList<int> room = availableWidths();
+        if (room == fittedFor)
+            return false;
+        fittedFor = room;
+        if (widest.size() != columns)
+            measureColumns();
+
+        // Only a column with a line break or a line wider than its room can
+        // make a row taller; the others need no look at their cells.
+        QList<int> tallColumns;
+        for (int c = 0; c < columns; ++c) {
+            if (breaks.at(c) || widest.at(c) > room.at(c))
+                tallColumns.append(c);
+        }
+
+        // Lines per row, or 0 for a row with a cell that may wrap; such a
+        // row's height depends on that text and its room only, so it is laid
+        // out once per distinct text (a date too wide by a fraction of a
+        // pixel, say, or a note repeated on many days).
+        QList<int> rowLines(rows, 1);
+        QList<WrapKey> wrapKeys(rows);
+        for (int r = 0; r < rows; ++r) {
+            int wrapping = 0;
+            for (int c : std::as_const(tallColumns)) {
+                const Shape shape = cellShape(r, c);
+                // The layout breaks a line only when it is wider than the room.
+                if (shape.width > room.at(c)) {
+                    ++wrapping;
+                    wrapKeys[r] = {c, shape.id, 0};
+                } else {
+                    rowLines[r] = std::max(rowLines.at(r), shape.lines);
+                }
+            }
+            if (wrapping > 0) {
+                wrapKeys[r].otherLines = wrapping == 1 ? rowLines.at(r) : -1;
+                rowLines[r] = 0;
+            }
+        }
+
+        QHeaderView *header = table->verticalHeader();
+        if (!heightForLines.contains(1)) {
+            // Most rows are plain: as the default height they need no section
+            // size of their own. Set first, since it resets the others.
+            const int plain = int(rowLines.indexOf(1));
+            if (plain >= 0) {
+                table->resizeRowToContents(plain);
+                heightForLines.insert(1, table->rowHeight(plain));
+                header->setDefaultSectionSize(table->rowHeight(plain));
+            }
+        }
+        QHash<WrapKey, int> wrappedHeights;
+        for (int r = 0; r < rows; ++r) {
+            const int lines = rowLines.at(r);
+            int height = 0;
+            if (lines == 0) {
+                const WrapKey &key = wrapKeys.at(r);
+                const auto known = key.otherLines < 0 ? wrappedHeights.constEnd() : wrappedHeights.constFind(key);
+                if (known != wrappedHeights.constEnd()) {
+                    height = *known;
+                } else {
+                    table->resizeRowToContents(r);
+                    if (key.otherLines >= 0)
+                        wrappedHeights.insert(key, table->rowHeight(r));
+                    continue;
+                }
+            } else {
+                auto known = heightForLines.constFind(lines);
+                if (known == heightForLines.constEnd()) {
+                    table->resizeRowToContents(r);
+                    known = heightForLines.insert(lines, table->rowHeight(r));
+                }
+                height = *known;
+            }
+            if (header->sectionSize(r) != height)
+                header->resizeSection(r, height);
+        }
+        return true;
+    }
+
+    void invalidate() { fittedFor.clear(); }
+
+private:
+    // A cell that may wrap, with the most lines of the row's other cells
+    // (-1 when another cell may wrap too, which is laid out every time).
+    struct WrapKey {
+        int column = -1;
+        int text = -1; // the id of the cell's shape
+
+        int otherLines = 0;
+        bool operator==(const WrapKey &other) const
+        {
+            return column == other.column && text == other.text && otherLines == other.otherLines;
+        }
+        friend size_t qHash(const WrapKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.column, key.text, key.otherLines);
+        }
+    };
+
+    struct Shape {
+        int id = -1; // one per distinct text
+        int lines = 1;
+        qreal width = 0; // of the widest line, as the text layout measures it
+    };
+
+    // The room the style leaves for a cell's text. The last column stretches
+    // over whatever the viewport has left.
+    QList<int> availableWidths() const
+    {
+        const int columns = table->columnCount();
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        QList<int> room(columns);
+        for (int c = 0; c < columns; ++c)
+            room[c] = table->columnWidth(c) - margins;
+        const int last = columns - 1;
+        room[last] = std::max(room[last], table->viewport()->width() - table->columnViewportPosition(last) - margins);
+        return room;
+    }
+
+    // The shape of what the view shows for a cell. Texts are measured as
+    // they are; any other value (a date, a number) as the delegate shows it,
+    // a date as the locale's short date for example, once per distinct value.
+    Shape cellShape(int row, int column)
+    {
+        const QTableWidgetItem *item = table->item(row, column);
+        if (!item)
+            return shapeOf(QString());
+        const QVariant value = item->data(Qt::DisplayRole);
+        switch (value.userType()) {
+        case QMetaType::QString:
+            return shapeOf(*static_cast<const QString *>(value.constData()));
+        case QMetaType::QDate:
+            return shapeFor(dateShapes, value.toDate().toJulianDay(), value);
+        case QMetaType::Int:
+            return shapeFor(numberShapes, value.toInt(), value);
+        default:
+            return shapeOf(displayed(value));
+        }
+    }
+
+    QString displayed(const QVariant &value) const
+    {
+        const auto *delegate = qobject_cast<const QStyledItemDelegate *>(table->itemDelegate());
+        return delegate ? delegate->displayText(value, table->locale()) : value.toString();
+    }
+
+    Shape shapeFor(QHash<qint64, Shape> &known, qint64 key, const QVariant &value)
+    {
+        auto it = known.constFind(key);
+        if (it == known.constEnd())
+            it = known.insert(key, shapeOf(displayed(value)));
+        return *it;
+    }
+
+    Shape shapeOf(const QString &text)
+    {
+        auto it = shapes.constFind(text);
+        if (it != shapes.constEnd())
+            return *it;
+        const QFontMetricsF metrics(table->font());
+        Shape shape;
+        // The delegate shows a line feed as a line separator.
+        if (text.contains(QLatin1Char('\n')) || text.contains(QChar::LineSeparator)) {
+            static const QRegularExpression lineBreak(QStringLiteral("[\n\u2028]"));
+            const QStringList lines = text.split(lineBreak);
+            shape.lines = int(lines.size());
+            for (const QString &line : lines)
+                shape.width = std::max(shape.width, metrics.horizontalAdvance(line));
+        } else {
+            shape.width = metrics.horizontalAdvance(text);
+        }
+        shape.id = int(shapes.size());
+        return *shapes.insert(text, shape);
+    }
+
+    void measureColumns()
+    {
+        const int columns = table->columnCount();
+        widest = QList<qreal>(columns, 0);
+        breaks = QList<bool>(columns, false);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const Shape shape = cellShape(r, c);
+                breaks[c] = breaks.at(c) || shape.lines > 1;
+                widest[c] = std::max(widest.at(c), shape.width);
+            }
+        }
+    }
+
+    QTableWidget *table;
+    QHash<QString, Shape> shapes;
+    QHash<qint64, Shape> dateShapes;
+    QHash<qint64, Shape> numberShapes;
+    QHash<int, int> heightForLines;
+    QList<qreal> widest;
+    QList<bool> breaks;
+    QList<int> fittedFor;
+};
+
+class RowFitter : public QObject
+{
+public:
+    explicit RowFitter(QTableWidget *fitted)
+        : QObject(fitted)
+        , table(fitted)
+        , measure(fitted)
+    {
+        settle.setSingleShot(true);
+        connect(&settle, &QTimer::timeout, this, &RowFitter::fitIfShown);
+        connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { schedule(SETTLE_MS); });
+        table->installEventFilter(this);
+        table->viewport()->installEventFilter(this);
+        if (table->isVisible())
+            schedule(0);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched == table) {
+                // Before the first paint, at the widths the table has now;
+                // the layout may still settle, which the timer catches.
+                fitIfShown();
+                schedule(0);
+            }
+            break;
+        case QEvent::Resize:
+            if (watched == table->viewport())
+                schedule(settle.isActive() && settle.interval() == 0 ? 0 : SETTLE_MS);
+            break;
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            if (watched == table) {
+                measure.forgetFont();
+                schedule(0);
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void schedule(int milliseconds) { settle.start(milliseconds); }
+
+    void fitIfShown()
+    {
+        if (table->isVisible())
+            measure.fit();
+    }
+
+    QTableWidget *table;
+    RowMeasure measure;
+    QTimer settle;
+};
+
+} // namespace
 
 void sizeRowsToContents(QTableWidget *table)
 {
-    const int rows = table->rowCount();
-    const int columns = table->columnCount();
-    if (rows == 0)
-        return;
-    const QFontMetrics metrics(table->font());
-    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(table->itemDelegate());
-    const QLocale locale = table->locale();
-    // The room the style leaves for a cell's text. A text that reaches its
-    // last pixel counts as wrapping: a row wrongly taken for a tall one is
-    // merely measured.
-    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
-    QList<int> widths(columns);
-    for (int c = 0; c < columns; ++c)
-        widths[c] = table->columnWidth(c) - margins;
-    const int last = columns - 1;
-    const int lastWidth = std::max(widths[last], table->viewport()->width() - table->columnViewportPosition(last));
+    RowMeasure(table).fit();
+}
 
-    int plainHeight = -1;
-    QList<int> tall;
-    for (int r = 0; r < rows; ++r) {
-        bool plain = true;
-        for (int c = 0; c < columns && plain; ++c) {
-            const QTableWidgetItem *item = table->item(r, c);
-            if (!item)
-                continue;
-            // What the view shows: a date as the locale's short date, for example.
-            const QVariant value = item->data(Qt::DisplayRole);
-            const QString text = delegate ? delegate->displayText(value, locale) : value.toString();
-            // The delegate shows a line feed as a line separator.
-            plain = !text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator)
-                    && metrics.horizontalAdvance(text) < (c == last ? lastWidth : widths[c]);
-        }
-        if (!plain)
-            tall.append(r);
-        else if (plainHeight < 0) {
-            table->resizeRowToContents(r);
-            plainHeight = table->rowHeight(r);
-        }
-    }
-    if (plainHeight > 0)
-        table->verticalHeader()->setDefaultSectionSize(plainHeight);
-    for (int r : std::as_const(tall))
-        table->resizeRowToContents(r);
+void keepRowsFitted(QTableWidget *table)
+{
+    new RowFitter(table);
 }

@@ -2,8 +2,15 @@
 
 class QTableWidget;
 
-// Sizes every row of the table to its contents, as QTableView::resizeRowsToContents
-// does, without laying out every cell of a long table: a row holds one line of
-// text unless a cell of it carries a line break or is wider than its column, so
-// one plain row's height serves for all of those, and only the others are measured.
+// Sizes every row of the table to its contents at the column widths it has
+// now, as QTableView::resizeRowsToContents does, without laying out every
+// cell of a long table: a row whose texts fit their columns line by line is
+// as tall as any other row with as many lines, so only rows that wrap are
+// laid out. Each distinct text is measured with the font once.
 void sizeRowsToContents(QTableWidget *table);
+
+// Keeps the rows fitted to their texts at the widths the table is really
+// shown with: when it is first shown, and again whenever the viewport or a
+// column changed width, once the layout has settled (not on every step of a
+// drag). Until the table is shown its rows keep the default height.
+void keepRowsFitted(QTableWidget *table);

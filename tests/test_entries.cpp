@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -112,6 +113,7 @@ private slots:
     void triggerCells();
     void routineCells();
     void notesMakeRowsTaller();
+    void rowsFitTheShownWidths();
     void rowHeightsAsTheToolkitSizesThem();
     void rebuildAndClose();
     void nothingReachesTheClipboard();
@@ -312,14 +314,91 @@ void TestEntries::routineCells()
     QCOMPARE(row(routines, 1), (QStringList{"2026-03-01", "Morning", "5 of 5"}));
 }
 
+// The height that sizing the row to its contents gives at the widths the
+// table has now.
+static int contentHeight(QTableWidget *table, int row)
+{
+    const int height = table->rowHeight(row);
+    table->resizeRowToContents(row);
+    const int wanted = table->rowHeight(row);
+    table->setRowHeight(row, height);
+    return wanted;
+}
+
+static QString unfittedRows(QTableWidget *table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const int wanted = contentHeight(table, r);
+        if (table->rowHeight(r) != wanted)
+            rows << QStringLiteral("row %1: %2 instead of %3").arg(r).arg(table->rowHeight(r)).arg(wanted);
+    }
+    return rows.join(QStringLiteral("; "));
+}
+
 void TestEntries::notesMakeRowsTaller()
 {
     open(fullContent());
     QTableWidget *moods = table("Moods");
+    window->findChild<QTabWidget *>("tabs")->setCurrentWidget(entries);
     QCOMPARE(moods->item(0, 7)->text(), QStringLiteral("first line\nsecond line\nthird"));
-    QVERIFY(moods->rowHeight(0) > moods->rowHeight(1) * 2);
+    QTRY_VERIFY(moods->rowHeight(0) > moods->rowHeight(1) * 2);
     moods->sortByColumn(0, Qt::AscendingOrder); // the tall row moves with its entry
     QVERIFY(moods->rowHeight(3) > moods->rowHeight(0) * 2);
+}
+
+// A long note without line breaks wraps at the width the Notes column is
+// shown with, and again after the window or a column changed width, also
+// while the page was hidden.
+void TestEntries::rowsFitTheShownWidths()
+{
+    const QString longNote = QStringLiteral("slept well after the walk but woke at four and could not ").repeated(8);
+    QJsonObject content = fullContent();
+    QJsonArray moods = content.value("moods").toArray();
+    moods.append(mood("2026-03-06T10:00:00", 1, 40, {}, qPrintable(longNote)));
+    content.insert("moods", moods);
+    QJsonArray triggers = content.value("triggers").toArray();
+    triggers.append(QJsonObject{{"stamp", "2026-03-06T11:00:00"}, {"notes", longNote}});
+    content.insert("triggers", triggers);
+    open(content);
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    window->resize(1100, 700);
+    tabs->setCurrentWidget(entries);
+
+    for (const char *title : {"Moods", "Triggers"}) {
+        QTableWidget *shown = table(title);
+        entries->setCurrentWidget(shown);
+        int longRow = -1;
+        for (int r = 0; r < shown->rowCount(); ++r) {
+            if (shown->item(r, shown->columnCount() - 1)->text() == longNote)
+                longRow = r;
+        }
+        QVERIFY(longRow >= 0);
+        QTRY_COMPARE(unfittedRows(shown), QString());
+        int plain = shown->rowHeight(longRow);
+        for (int r = 0; r < shown->rowCount(); ++r)
+            plain = std::min(plain, shown->rowHeight(r));
+        const int wide = shown->rowHeight(longRow);
+        QVERIFY2(wide > 3 * plain, qPrintable(title));
+
+        window->resize(700, 700);
+        QTRY_COMPARE(unfittedRows(shown), QString());
+        QVERIFY(shown->rowHeight(longRow) > wide);
+
+        shown->horizontalHeader()->resizeSection(1, shown->columnWidth(1) + 150);
+        QTRY_COMPARE(unfittedRows(shown), QString());
+
+        tabs->setCurrentIndex(0);
+        window->resize(1500, 700);
+        QTest::qWait(200);
+        tabs->setCurrentWidget(entries);
+        QTRY_COMPARE(unfittedRows(shown), QString());
+        QVERIFY(shown->rowHeight(longRow) < wide);
+
+        shown->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(unfittedRows(shown), QString());
+        window->resize(1100, 700);
+    }
 }
 
 // The tables measure only the rows that can be taller than one line; the
