@@ -4,9 +4,14 @@
 #include "support/records.h"
 #include "timeline/timelinewidget.h"
 
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -55,6 +60,8 @@ private slots:
     void painting();
     void emptyPainting();
     void extremePlanPainting();
+    void layerMatchesFullWalk_data();
+    void layerMatchesFullWalk();
 };
 
 void TestTimeline::initialState()
@@ -355,6 +362,122 @@ void TestTimeline::extremePlanPainting()
              QStringLiteral("<b>Tuesday, March 3, 2026</b><br>Planned energy: 4294967294 (budget -2147483648)"));
     QCOMPARE(widget.tooltip(FROM.addDays(2)),
              QStringLiteral("<b>Wednesday, March 4, 2026</b><br>Planned energy: -2147483648 (budget -2147483648)"));
+}
+
+// Half a year with gaps, triggers and a plan, for comparing pictures.
+static ExportData varied(int days)
+{
+    ExportData data = period(FROM, FROM.addDays(days - 1));
+    data.energyBudget = 10;
+    for (int i = 0; i < days; ++i) {
+        const QDate day = FROM.addDays(i);
+        if (i % 11 == 5 || i % 11 == 6 || i % 11 == 7 || i % 29 == 3)
+            continue; // gaps of one and of three days
+        for (int k = 0; k < 1 + i % 3; ++k)
+            data.moods.append(moodEntry(QDateTime(day, QTime(8 + 5 * k, 0), Qt::UTC), (i * 7 + k) % 5,
+                                        (i * 37 + k * 11) % 101, (i * 53 + 17 * k) % 101));
+        if (i % 3 == 0)
+            data.triggers.append(
+                TriggerEntry{QDateTime(day, QTime(12, 0), Qt::UTC), QString(), {{"Noise", 1 + i % 10}}});
+        if (i % 4 != 1)
+            data.activities.append(Activity{day, QString(), 0, "Work", (i * 5) % 17 - 3, false});
+    }
+    data.summarize();
+    return data;
+}
+
+void TestTimeline::layerMatchesFullWalk_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("position"); // 0 start, 1 middle, 2 end
+    for (int pixels : {40, 18, 7, 3}) {
+        for (int position : {0, 1, 2}) {
+            QTest::addRow("%d px per day, %s", pixels,
+                          position == 0   ? "start"
+                          : position == 1 ? "middle"
+                                          : "end")
+                << pixels << position;
+        }
+    }
+}
+
+// What the screen shows after a paint from the cached layer, a hover that
+// repaints only two columns and a scroll step, pixel for pixel the picture
+// that drawing the whole chart from scratch gives (at most 1 apart in each
+// channel, where antialiased edges were blended onto the cached layer).
+void TestTimeline::layerMatchesFullWalk()
+{
+    QFETCH(int, pixels);
+    QFETCH(int, position);
+    const ExportData data = varied(200);
+    QScrollArea area;
+    auto *chart = new TimelineWidget;
+    area.setWidget(chart);
+    area.setWidgetResizable(true);
+    area.setFrameShape(QFrame::NoFrame);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QObject::connect(area.horizontalScrollBar(), &QScrollBar::valueChanged, chart, qOverload<>(&QWidget::update));
+    chart->setData(&data);
+    chart->setPixelsPerDay(pixels);
+    area.resize(700, 420 + area.horizontalScrollBar()->sizeHint().height());
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QScrollBar *bar = area.horizontalScrollBar();
+    bar->setValue(position == 0 ? 0 : position == 1 ? bar->maximum() / 2 : bar->maximum());
+    QCoreApplication::processEvents();
+
+    const QRect visible = chart->visibleRegion().boundingRect();
+    auto dayInView = [&](int fraction) { return chart->dayAt(visible.left() + visible.width() * fraction / 8); };
+    chart->selectDay(dayInView(3));
+    QCoreApplication::processEvents();
+    auto hoverOver = [&](const QDate &day) {
+        const QPointF at(chart->xForDay(day), 200);
+        QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(chart, &move);
+        QCoreApplication::processEvents();
+    };
+    hoverOver(dayInView(4));
+    hoverOver(dayInView(5));
+    QCOMPARE(chart->hover(), dayInView(5));
+
+    auto compare = [&](const char *when) {
+        const QRect shown = chart->visibleRegion().boundingRect();
+        const QPoint topLeft = chart->mapTo(&area, shown.topLeft());
+        const QImage screen = area.screen()
+                                  ->grabWindow(area.winId(), topLeft.x(), topLeft.y(), shown.width(), shown.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!screen.isNull());
+        chart->setLayerCached(false);
+        QImage whole(chart->size(), QImage::Format_ARGB32);
+        whole.fill(Qt::red);
+        chart->render(&whole, QPoint(), QRegion(chart->rect()));
+        chart->setLayerCached(true);
+        const QImage reference = whole.copy(shown);
+        QCOMPARE(screen.size(), reference.size());
+        int differing = 0;
+        int largest = 0;
+        for (int y = 0; y < reference.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(reference.constScanLine(y));
+            for (int x = 0; x < reference.width(); ++x) {
+                const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                        std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                if (d > 0)
+                    ++differing;
+                largest = std::max(largest, d);
+            }
+        }
+        QVERIFY2(largest <= 1, qPrintable(QStringLiteral("%1: %2 pixels differ, by up to %3")
+                                              .arg(QLatin1String(when))
+                                              .arg(differing)
+                                              .arg(largest)));
+    };
+    compare("after hovering");
+    bar->setValue(bar->value() + (position == 2 ? -40 : 40));
+    QCoreApplication::processEvents();
+    compare("after a scroll step");
 }
 
 void TestTimeline::emptyPainting()

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QDate>
+#include <QHash>
+#include <QImage>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -38,6 +41,10 @@ public:
     // Emits daySelected every time, whatever the day.
     void selectDay(const QDate &day);
 
+    // Whether paints copy the unchanging part of the chart from a cache
+    // (the default) or draw it each time; tests compare the two.
+    void setLayerCached(bool cached);
+
     [[nodiscard]] int fullWidth() const;
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -65,16 +72,44 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     [[nodiscard]] bool hasData() const;
     [[nodiscard]] bool isShown(Series series) const { return (visibleSeries & series) != 0; }
     [[nodiscard]] int visibleBands() const;
-    void drawBandFrame(QPainter &painter, const QRect &band, const QString &title, int visibleLeft) const;
+    void updateColumn(const QDate &day);
+    // Painting, in this order: tints (the selection's and the hover's with
+    // marks), the unchanging layer (cached in tiles), texts.
+    void paintTints(QPainter &painter, const QRect &exposed, bool marks) const;
+    void paintLayer(QPainter &painter, const QRect &area) const;
+    void paintBudgetLine(QPainter &painter, const QRect &exposed) const;
+    void paintDayLabels(QPainter &painter, const QRect &exposed) const;
+    // The largest of the budget and every day's planned energy, at least 1.
+    [[nodiscard]] qint64 planScaleMaximum() const;
+    void paintEdgeLabels(QPainter &painter) const;
+    [[nodiscard]] QFont labelFont() const;
+    [[nodiscard]] const QImage &layerTile(int index) const;
+    [[nodiscard]] int maximumTiles() const;
+    void invalidateLayer();
+    // The days whose columns meet the span from x on, or up to x.
+    [[nodiscard]] QDate firstDayFrom(int x) const;
+    [[nodiscard]] QDate lastDayBefore(int x) const;
+    [[nodiscard]] int columnLeft(const QDate &day) const;
 
     const ExportData *exportData = nullptr;
     int pixelsPerDay = 16;
     int visibleSeries = WellBeing | Energy | Stress | Triggers | EnergyPlan;
     QDate selectedDay;
     QDate hoveredDay;
+
+    // The cached layer: tiles by index, the order of their last use, and what
+    // they were drawn for. Drawn again after any change of the data, zoom,
+    // size, series, palette, font or locale.
+    mutable QHash<int, QImage> layerTiles;
+    mutable QList<int> layerOrder;
+    mutable qreal layerRatio = 0;
+    mutable QSize layerSize;
+    mutable qint64 planMaximum = -1;
+    bool layerCached = true;
 };
