@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -233,31 +236,57 @@ QByteArray CryptoLibrary::hmacSha256(const QByteArray &key, const QByteArray &me
     return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
 }
 
+namespace {
+
+// One 32-byte block T_i of PBKDF2: U_1 = HMAC(P, S || INT(i)), U_j = HMAC(P,
+// U_{j-1}), T_i = U_1 xor ... xor U_c.
+void pbkdf2Block(const QByteArray &password, const QByteArray &salt, int iterations, quint32 blockNumber, char *out)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    mac.addData(salt);
+    mac.addData(bigEndian32(blockNumber));
+    QByteArray u = mac.result();
+    std::memcpy(out, u.constData(), 32);
+    for (int i = 1; i < iterations; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        const char *uData = u.constData();
+        for (int k = 0; k < 32; ++k)
+            out[k] ^= uData[k];
+    }
+}
+
+} // namespace
+
+// The blocks do not depend on each other, so all but the first are derived on
+// threads of their own while the calling thread derives the first: with the
+// 64 bytes of an envelope that halves the wait. Where no thread can be
+// started, the calling thread derives them one after the other.
 QByteArray CryptoLibrary::pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                                        int keyLength)
 {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
     if (keyLength <= 0)
         return QByteArray();
-    QByteArray output;
-    output.reserve(keyLength + 32);
-    for (quint32 blockNumber = 1; output.size() < keyLength; ++blockNumber) {
-        mac.reset();
-        mac.addData(salt);
-        mac.addData(bigEndian32(blockNumber));
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        char *tData = t.data();
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            const char *uData = u.constData();
-            for (int k = 0; k < 32; ++k)
-                tData[k] ^= uData[k];
+    const int blocks = (keyLength + 31) / 32;
+    QByteArray output(blocks * 32, Qt::Uninitialized);
+    char *data = output.data();
+    std::vector<std::thread> helpers;
+    int threaded = 0;
+    for (int block = 2; block <= blocks; ++block) {
+        try {
+            helpers.emplace_back(pbkdf2Block, std::cref(password), std::cref(salt), iterations, quint32(block),
+                                 data + 32 * (block - 1));
+            threaded = block;
+        } catch (const std::system_error &) {
+            break;
         }
-        output += t;
     }
+    pbkdf2Block(password, salt, iterations, 1, data);
+    for (int block = std::max(2, threaded + 1); block <= blocks; ++block)
+        pbkdf2Block(password, salt, iterations, quint32(block), data + 32 * (block - 1));
+    for (std::thread &helper : helpers)
+        helper.join();
     output.truncate(keyLength);
     return output;
 }

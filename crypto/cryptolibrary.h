@@ -24,6 +24,8 @@ public:
     [[nodiscard]] static QByteArray aes256EncryptBlock(const QByteArray &key, const QByteArray &block);
     [[nodiscard]] static QByteArray aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &data);
     [[nodiscard]] static QByteArray hmacSha256(const QByteArray &key, const QByteArray &message);
+    // Pure and callable from any thread; the 32-byte blocks are derived on
+    // threads of their own at once.
     [[nodiscard]] static QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                                                  int keyLength);
 
