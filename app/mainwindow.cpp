@@ -3,7 +3,6 @@
 #include "analysis/analysis.h"
 #include "app/config.h"
 #include "app/filereading.h"
-#include "app/rowsizing.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAction>
@@ -15,9 +14,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -32,7 +29,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -65,27 +61,6 @@ public:
     }
 };
 
-// The item views copy the current cell's text on the copy keys even when
-// nothing can be selected; the tables hold a person's notes, which must not
-// reach the system clipboard, where other programs keep them.
-class CopyBlocker : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
-                event->accept();
-                return event->type() == QEvent::KeyPress;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Calls back whenever the watched widget's width changes. The chart's
 // "Whole period" fit depends on the viewport's width, which changes after the
 // window manager has applied a new window state, and also while the page is
@@ -113,34 +88,6 @@ public:
 private:
     std::function<void()> changed;
 };
-
-// A table cell that sorts by its own key (the first user role), which may be
-// of another type than what it shows: a mood sorts by its number, a percent
-// by its value, a day by its full stamp.
-class Cell : public QTableWidgetItem
-{
-public:
-    Cell()
-        : QTableWidgetItem(QTableWidgetItem::Type)
-    {
-    }
-
-    bool operator<(const QTableWidgetItem &other) const override
-    {
-        return QVariant::compare(data(Qt::UserRole), other.data(Qt::UserRole)) == QPartialOrdering::Less;
-    }
-};
-
-// The reports' percent rule, kept here so the analysis module's helper stays internal.
-QString percentCell(int value)
-{
-    return QLocale().toString(double(value), 'f', 0) + QStringLiteral(" %");
-}
-
-QString shortTime(const QDateTime &stamp)
-{
-    return QLocale().toString(stamp.time(), QLocale::ShortFormat);
-}
 
 void warn(QWidget *parent, const QString &text)
 {
@@ -554,146 +501,4 @@ void MainWindow::centreSelectedDay()
         day = exportData.lastEntry();
     const int x = timeline->xForDay(day);
     timelineScroll->horizontalScrollBar()->setValue(x - timelineScroll->viewport()->width() / 2);
-}
-
-QTableWidgetItem *MainWindow::makeCell(const QVariant &display, const QVariant &sortKey)
-{
-    auto *cell = new Cell;
-    cell->setData(Qt::DisplayRole, display);
-    cell->setData(Qt::UserRole, sortKey.isValid() ? sortKey : display);
-    cell->setFlags(Qt::ItemIsEnabled);
-    return cell;
-}
-
-QTableWidget *MainWindow::createTable(const QStringList &headers) const
-{
-    auto *table = new QTableWidget(0, int(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setContextMenuPolicy(Qt::NoContextMenu);
-    table->setDragEnabled(false);
-    table->installEventFilter(new CopyBlocker(table));
-    table->setWordWrap(true);
-    table->setAlternatingRowColors(true);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
-void MainWindow::fillEntries()
-{
-    while (entriesTabs->count() > 0) {
-        QWidget *table = entriesTabs->widget(0);
-        entriesTabs->removeTab(0);
-        table->deleteLater();
-    }
-
-    const QString yes = tr("yes");
-    const QString no = tr("no");
-
-    if (exportData.moodsShared) {
-        const QStringList scales = exportData.scaleNames();
-        QStringList headers{tr("Day"), tr("Time"), tr("Mood"), tr("Energy"), tr("Stress")};
-        headers += scales;
-        if (exportData.notesShared)
-            headers << tr("Notes");
-        QTableWidget *table = createTable(headers);
-        table->setRowCount(int(exportData.moods.size()));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const MoodEntry &mood = exportData.moods.at(row);
-            table->setItem(row, 0, makeCell(mood.stamp.date(), mood.stamp));
-            table->setItem(row, 1, makeCell(shortTime(mood.stamp)));
-            table->setItem(row, 2, makeCell(Analysis::emotionName(mood.emotion), mood.emotion));
-            table->setItem(row, 3, makeCell(percentCell(mood.energy), mood.energy));
-            table->setItem(row, 4, makeCell(percentCell(mood.stress), mood.stress));
-            for (int k = 0; k < scales.size(); ++k) {
-                QString text;
-                for (const ScaleValue &scale : mood.scales) {
-                    if (scale.name == scales.at(k))
-                        text = scale.type == 1 ? (scale.value != 0 ? yes : no) : QString::number(scale.value);
-                }
-                table->setItem(row, 5 + k, makeCell(text));
-            }
-            if (exportData.notesShared)
-                table->setItem(row, 5 + int(scales.size()), makeCell(mood.notes));
-        }
-        table->resizeColumnsToContents();
-        keepRowsFitted(table);
-        entriesTabs->addTab(table, tr("Moods"));
-    }
-
-    if (exportData.triggersShared) {
-        QStringList headers{tr("Day"), tr("Time"), tr("Triggers"), tr("Strongest")};
-        if (exportData.notesShared)
-            headers << tr("Notes");
-        QTableWidget *table = createTable(headers);
-        table->setRowCount(int(exportData.triggers.size()));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const TriggerEntry &trigger = exportData.triggers.at(row);
-            QStringList items;
-            int strongest = 0;
-            for (const TriggerItem &item : trigger.items) {
-                items << QStringLiteral("%1 %2").arg(item.name, QString::number(item.intensity));
-                strongest = std::max(strongest, item.intensity);
-            }
-            table->setItem(row, 0, makeCell(trigger.stamp.date(), trigger.stamp));
-            table->setItem(row, 1, makeCell(shortTime(trigger.stamp)));
-            table->setItem(row, 2, makeCell(items.join(QStringLiteral(", "))));
-            table->setItem(row, 3, makeCell(strongest));
-            if (exportData.notesShared)
-                table->setItem(row, 4, makeCell(trigger.notes));
-        }
-        table->resizeColumnsToContents();
-        keepRowsFitted(table);
-        entriesTabs->addTab(table, tr("Triggers"));
-    }
-
-    if (exportData.activitiesShared) {
-        QTableWidget *table = createTable({tr("Day"), tr("Time"), tr("Activity"), tr("Energy"), tr("Done")});
-        table->setRowCount(int(exportData.activities.size()));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const Activity &activity = exportData.activities.at(row);
-            // Within a day, an activity without a time sorts after every timed one.
-            const QString dayKey = activity.day.toString(Qt::ISODate) + QLatin1Char(' ')
-                                   + (activity.time.isEmpty() ? QStringLiteral("99:99") : activity.time);
-            QString time = activity.time;
-            if (!time.isEmpty() && activity.duration > 0)
-                time += QLatin1Char(' ') + tr("(%1 min)").arg(activity.duration);
-            table->setItem(row, 0, makeCell(activity.day, dayKey));
-            table->setItem(row, 1, makeCell(time));
-            table->setItem(row, 2, makeCell(activity.name));
-            table->setItem(row, 3, makeCell(activity.cost));
-            table->setItem(row, 4, makeCell(activity.done ? yes : no));
-        }
-        table->resizeColumnsToContents();
-        entriesTabs->addTab(table, tr("Energy plan"));
-    }
-
-    if (exportData.routinesShared) {
-        int rows = 0;
-        for (const Routine &routine : std::as_const(exportData.routines))
-            rows += int(routine.done.size());
-        QTableWidget *table = createTable({tr("Day"), tr("Routine"), tr("Steps done")});
-        table->setRowCount(rows);
-        int row = 0;
-        for (const Routine &routine : std::as_const(exportData.routines)) {
-            for (auto it = routine.done.constBegin(); it != routine.done.constEnd(); ++it, ++row) {
-                table->setItem(row, 0, makeCell(it.key()));
-                table->setItem(row, 1, makeCell(routine.name));
-                table->setItem(
-                    row, 2,
-                    makeCell(tr("%1 of %2").arg(QString::number(it.value()), QString::number(routine.steps.size()))));
-            }
-        }
-        table->resizeColumnsToContents();
-        entriesTabs->addTab(table, tr("Routines"));
-    }
-
-    // Sorting only now that every cell is in place; newest first.
-    for (int i = 0; i < entriesTabs->count(); ++i) {
-        auto *table = static_cast<QTableWidget *>(entriesTabs->widget(i));
-        table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
-        table->setSortingEnabled(true);
-    }
 }

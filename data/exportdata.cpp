@@ -4,6 +4,7 @@
 #include "data/dataexportformat.h"
 #include "data/inflate.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -71,42 +72,57 @@ QJsonArray readArray(const QJsonObject &object, const QString &key)
     return object.value(key).toArray();
 }
 
-MoodEntry readMood(const QJsonObject &object)
+// One shared copy of each text that many records repeat (a scale's or an
+// activity's name, a time, a note written again), instead of one per record.
+class Interner
+{
+public:
+    QString operator()(const QString &text)
+    {
+        const auto known = texts.constFind(text);
+        return known != texts.constEnd() ? *known : *texts.insert(text, text);
+    }
+
+private:
+    QHash<QString, QString> texts;
+};
+
+MoodEntry readMood(const QJsonObject &object, Interner &intern)
 {
     MoodEntry mood;
     mood.stamp = readDateTime(object, QStringLiteral("stamp"));
     mood.emotion = readClamped(object, QStringLiteral("emotion"), mood.emotion, 4);
     mood.energy = readClamped(object, QStringLiteral("energy"), mood.energy, 100);
     mood.stress = readClamped(object, QStringLiteral("stress"), mood.stress, 100);
-    mood.notes = readText(object, QStringLiteral("notes"));
+    mood.notes = intern(readText(object, QStringLiteral("notes")));
     for (const QJsonValue &element : readArray(object, QStringLiteral("scales"))) {
         const QJsonObject scale = element.toObject();
-        mood.scales.append({readText(scale, QStringLiteral("name")), readInt(scale, QStringLiteral("type")),
+        mood.scales.append({intern(readText(scale, QStringLiteral("name"))), readInt(scale, QStringLiteral("type")),
                             readInt(scale, QStringLiteral("value"))});
     }
     return mood;
 }
 
-TriggerEntry readTrigger(const QJsonObject &object)
+TriggerEntry readTrigger(const QJsonObject &object, Interner &intern)
 {
     TriggerEntry trigger;
     trigger.stamp = readDateTime(object, QStringLiteral("stamp"));
-    trigger.notes = readText(object, QStringLiteral("notes"));
+    trigger.notes = intern(readText(object, QStringLiteral("notes")));
     for (const QJsonValue &element : readArray(object, QStringLiteral("items"))) {
         const QJsonObject item = element.toObject();
         trigger.items.append(
-            {readText(item, QStringLiteral("name")), readClamped(item, QStringLiteral("intensity"), 0, 10)});
+            {intern(readText(item, QStringLiteral("name"))), readClamped(item, QStringLiteral("intensity"), 0, 10)});
     }
     return trigger;
 }
 
-Activity readActivity(const QJsonObject &object)
+Activity readActivity(const QJsonObject &object, Interner &intern)
 {
     Activity activity;
     activity.day = readDate(object, QStringLiteral("day"));
-    activity.time = readText(object, QStringLiteral("time"));
+    activity.time = intern(readText(object, QStringLiteral("time")));
     activity.duration = readInt(object, QStringLiteral("duration"));
-    activity.name = readText(object, QStringLiteral("name"));
+    activity.name = intern(readText(object, QStringLiteral("name")));
     activity.cost = readInt(object, QStringLiteral("cost"));
     activity.done = object.value(QStringLiteral("done")).toBool(false);
     return activity;
@@ -145,25 +161,29 @@ LoadResult ExportData::load(const QByteArray &fileContent, const QString &passwo
     clear();
 
     QJsonParseError error;
-    const QJsonObject outer = QJsonDocument::fromJson(fileContent, &error).object();
-    if (error.error != QJsonParseError::NoError)
-        return LoadResult::NotAnExport;
-    // Application and type come before the version, so a foreign file is
-    // never reported as a newer one.
-    if (readText(outer, QStringLiteral("application")) != DataExportFormat::APPLICATION)
-        return LoadResult::NotAnExport;
-    if (readText(outer, QStringLiteral("type")) != DataExportFormat::TYPE)
-        return LoadResult::NotAnExport;
-    if (readInt(outer, QStringLiteral("format")) > DataExportFormat::FORMAT_VERSION)
-        return LoadResult::NewerFormat;
+    QByteArray plaintext;
+    {
+        // The outer object, with the ciphertext as text, is let go as soon as
+        // it is opened: a long export's content needs the memory.
+        const QJsonObject outer = QJsonDocument::fromJson(fileContent, &error).object();
+        if (error.error != QJsonParseError::NoError)
+            return LoadResult::NotAnExport;
+        // Application and type come before the version, so a foreign file is
+        // never reported as a newer one.
+        if (readText(outer, QStringLiteral("application")) != DataExportFormat::APPLICATION)
+            return LoadResult::NotAnExport;
+        if (readText(outer, QStringLiteral("type")) != DataExportFormat::TYPE)
+            return LoadResult::NotAnExport;
+        if (readInt(outer, QStringLiteral("format")) > DataExportFormat::FORMAT_VERSION)
+            return LoadResult::NewerFormat;
 
-    bool opened = false;
-    QByteArray plaintext =
-        CryptoLibrary::decrypt(outer.value(QStringLiteral("encryption")).toObject(), password, &opened);
-    if (!opened)
-        return LoadResult::WrongPassword;
-    if (readText(outer, QStringLiteral("compression")) == DataExportFormat::COMPRESSION)
-        plaintext = inflateBounded(plaintext, MAX_CONTENT_SIZE);
+        bool opened = false;
+        plaintext = CryptoLibrary::decrypt(outer.value(QStringLiteral("encryption")).toObject(), password, &opened);
+        if (!opened)
+            return LoadResult::WrongPassword;
+        if (readText(outer, QStringLiteral("compression")) == DataExportFormat::COMPRESSION)
+            plaintext = inflateBounded(plaintext, MAX_CONTENT_SIZE);
+    }
 
     const QJsonDocument document = QJsonDocument::fromJson(plaintext, &error);
     const QJsonObject content = document.object();
@@ -171,6 +191,7 @@ LoadResult ExportData::load(const QByteArray &fileContent, const QString &passwo
     // ours alone here, so data() does not detach into a copy.
     if (!plaintext.isEmpty())
         std::memset(plaintext.data(), 0, size_t(plaintext.size()));
+    plaintext.clear();
     if (error.error != QJsonParseError::NoError || content.isEmpty())
         return LoadResult::Damaged;
     if (readInt(content, QStringLiteral("format")) > DataExportFormat::FORMAT_VERSION)
@@ -190,21 +211,22 @@ LoadResult ExportData::load(const QByteArray &fileContent, const QString &passwo
     activitiesShared = content.contains(QStringLiteral("activities"));
     routinesShared = content.contains(QStringLiteral("routines"));
 
+    Interner intern;
     // Notes count before the stamp test: a dropped entry's note was still shared.
     for (const QJsonValue &element : readArray(content, QStringLiteral("moods"))) {
-        MoodEntry mood = readMood(element.toObject());
+        MoodEntry mood = readMood(element.toObject(), intern);
         notesShared = notesShared || !mood.notes.isEmpty();
         if (mood.stamp.isValid())
             moods.append(std::move(mood));
     }
     for (const QJsonValue &element : readArray(content, QStringLiteral("triggers"))) {
-        TriggerEntry trigger = readTrigger(element.toObject());
+        TriggerEntry trigger = readTrigger(element.toObject(), intern);
         notesShared = notesShared || !trigger.notes.isEmpty();
         if (trigger.stamp.isValid())
             triggers.append(std::move(trigger));
     }
     for (const QJsonValue &element : readArray(content, QStringLiteral("activities"))) {
-        Activity activity = readActivity(element.toObject());
+        Activity activity = readActivity(element.toObject(), intern);
         if (activity.day.isValid())
             activities.append(std::move(activity));
     }

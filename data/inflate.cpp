@@ -6,13 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// First allocation when the declared size is not to be trusted for it.
-constexpr qint64 INITIAL_CHUNK = qint64(16) << 20;
-
-} // namespace
-
 QByteArray inflateBounded(const QByteArray &compressed, qint64 limit)
 {
     if (compressed.size() < 4)
@@ -25,9 +18,11 @@ QByteArray inflateBounded(const QByteArray &compressed, qint64 limit)
     if (inflateInit(&stream) != Z_OK)
         return QByteArray();
 
-    // The declared size is only a hint: a liar gets at most a small first
-    // buffer, and the output then grows by doubling up to the limit.
-    qint64 capacity = std::clamp<qint64>(declared, 1, std::min(limit, INITIAL_CHUNK));
+    // The declared size, already within the limit, is the first buffer's
+    // size, so an honest file is expanded without a copy. Pages of it that a
+    // liar's short stream never fills are never touched; a longer stream
+    // grows the output by doubling, up to the limit.
+    qint64 capacity = std::clamp<qint64>(declared, 1, limit);
     QByteArray out(capacity, Qt::Uninitialized);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData() + 4));
     stream.avail_in = uInt(compressed.size() - 4);

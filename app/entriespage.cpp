@@ -1,0 +1,359 @@
+// The Entries page: one sortable, read-only table per kind of record.
+
+#include "analysis/analysis.h"
+#include "app/mainwindow.h"
+#include "app/rowsizing.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The item views copy the current cell's text on the copy keys even when
+// nothing can be selected; the tables hold a person's notes, which must not
+// reach the system clipboard, where other programs keep them.
+class CopyBlocker : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
+                event->accept();
+                return event->type() == QEvent::KeyPress;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A table cell that sorts by its own key (the first user role), which may be
+// of another type than what it shows: a mood sorts by its number, a percent
+// by its value, a day by its full stamp.
+//
+// A long export has hundreds of thousands of cells, so a cell keeps its
+// values itself instead of in the item's list of roles, holds a key of its
+// own only where it differs from what it shows, and keeps that key in a form
+// that compares without copying: numbers, days and stamps as one integer in
+// the order of the value, texts by reference.
+class Cell : public QTableWidgetItem
+{
+public:
+    Cell(const QVariant &display, const QVariant &sortKey)
+        : QTableWidgetItem(QTableWidgetItem::Type)
+        , shown(display)
+    {
+        setFlags(Qt::ItemIsEnabled);
+        setKey(sortKey);
+    }
+
+    QVariant data(int role) const override
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return shown;
+        case Qt::UserRole:
+            if (ownKey)
+                return *ownKey;
+            if (intKey)
+                return QVariant(int(order));
+            return shown;
+        default:
+            return QTableWidgetItem::data(role);
+        }
+    }
+
+    void setData(int role, const QVariant &value) override
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            shown = value;
+            if (!ownKey && !intKey)
+                orderBy(shown);
+            break;
+        case Qt::UserRole:
+            setKey(value);
+            break;
+        default:
+            QTableWidgetItem::setData(role, value);
+            return;
+        }
+        if (QTableWidget *table = tableWidget()) {
+            const QModelIndex index = table->model()->index(row(), column());
+            emit table->model()->dataChanged(index, index, {role});
+        }
+    }
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const auto *cell = dynamic_cast<const Cell *>(&other);
+        if (!cell || cell->keyType != keyType || keyType == QMetaType::UnknownType)
+            return QVariant::compare(data(Qt::UserRole), other.data(Qt::UserRole)) == QPartialOrdering::Less;
+        if (keyType == QMetaType::QString)
+            return keyText() < cell->keyText();
+        return order < cell->order;
+    }
+
+private:
+    void setKey(const QVariant &sortKey)
+    {
+        ownKey.reset();
+        intKey = false;
+        if (!sortKey.isValid() || sortKey == shown) {
+            orderBy(shown);
+        } else if (sortKey.userType() == QMetaType::Int) {
+            intKey = true;
+            orderBy(sortKey);
+        } else {
+            ownKey = std::make_unique<QVariant>(sortKey);
+            orderBy(*ownKey);
+        }
+    }
+
+    // The key's type where it orders as one integer or as a text; unknown
+    // for any other, which then compares as the toolkit compares variants.
+    void orderBy(const QVariant &key)
+    {
+        keyType = key.userType();
+        switch (keyType) {
+        case QMetaType::Int:
+            order = key.toInt();
+            break;
+        case QMetaType::QDate:
+            order = key.toDate().toJulianDay();
+            break;
+        case QMetaType::QDateTime: {
+            const QDateTime stamp = key.toDateTime();
+            if (stamp.isValid())
+                order = stamp.toMSecsSinceEpoch();
+            else
+                keyType = QMetaType::UnknownType;
+            break;
+        }
+        case QMetaType::QString:
+            break;
+        default:
+            keyType = QMetaType::UnknownType;
+            break;
+        }
+    }
+
+    const QString &keyText() const
+    {
+        const QVariant &key = ownKey ? *ownKey : shown;
+        return *static_cast<const QString *>(key.constData());
+    }
+
+    QVariant shown;
+    std::unique_ptr<QVariant> ownKey;
+    qint64 order = 0;
+    int keyType = QMetaType::UnknownType;
+    bool intKey = false;
+};
+
+// One shared copy of each text that many cells show (a time, a percent, a
+// mood's name), instead of one allocation per cell.
+class TextPool
+{
+public:
+    const QString &operator()(const QString &text)
+    {
+        const auto known = texts.constFind(text);
+        return known != texts.constEnd() ? *known : *texts.insert(text, text);
+    }
+
+    template <typename Key, typename Make>
+    const QString &cached(QHash<Key, QString> &cache, const Key &key, Make make)
+    {
+        auto it = cache.constFind(key);
+        if (it == cache.constEnd())
+            it = cache.insert(key, (*this)(make()));
+        return *it;
+    }
+
+private:
+    QHash<QString, QString> texts;
+};
+
+} // namespace
+
+QTableWidgetItem *MainWindow::makeCell(const QVariant &display, const QVariant &sortKey)
+{
+    return new Cell(display, sortKey);
+}
+
+QTableWidget *MainWindow::createTable(const QStringList &headers) const
+{
+    auto *table = new QTableWidget(0, int(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setContextMenuPolicy(Qt::NoContextMenu);
+    table->setDragEnabled(false);
+    table->installEventFilter(new CopyBlocker(table));
+    table->setWordWrap(true);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void MainWindow::fillEntries()
+{
+    while (entriesTabs->count() > 0) {
+        QWidget *table = entriesTabs->widget(0);
+        entriesTabs->removeTab(0);
+        table->deleteLater();
+    }
+
+    const QLocale locale;
+    TextPool pool;
+    const QString yes = pool(tr("yes"));
+    const QString no = pool(tr("no"));
+    // The reports' percent rule, kept here so the analysis module's helper stays internal.
+    QHash<int, QString> percents;
+    auto percentCell = [&](int value) -> const QString & {
+        return pool.cached(percents, value,
+                           [&] { return locale.toString(double(value), 'f', 0) + QStringLiteral(" %"); });
+    };
+    QHash<int, QString> times;
+    auto shortTime = [&](const QDateTime &stamp) -> const QString & {
+        const QTime time = stamp.time();
+        return pool.cached(times, time.msecsSinceStartOfDay(),
+                           [&] { return locale.toString(time, QLocale::ShortFormat); });
+    };
+    QHash<int, QString> numbers;
+    auto number = [&](int value) -> const QString & {
+        return pool.cached(numbers, value, [&] { return QString::number(value); });
+    };
+    QHash<int, QString> emotions;
+    auto emotionName = [&](int emotion) -> const QString & {
+        return pool.cached(emotions, emotion, [&] { return Analysis::emotionName(emotion); });
+    };
+
+    // Filled before anybody looks: the view hears of the rows, not of each cell.
+    auto fill = [](QTableWidget *table, int rows, const auto &fillRow) {
+        table->setRowCount(rows);
+        const QSignalBlocker quiet(table->model());
+        for (int row = 0; row < rows; ++row)
+            fillRow(row);
+    };
+
+    if (exportData.moodsShared) {
+        const QStringList scales = exportData.scaleNames();
+        QStringList headers{tr("Day"), tr("Time"), tr("Mood"), tr("Energy"), tr("Stress")};
+        headers += scales;
+        if (exportData.notesShared)
+            headers << tr("Notes");
+        QTableWidget *table = createTable(headers);
+        fill(table, int(exportData.moods.size()), [&](int row) {
+            const MoodEntry &mood = exportData.moods.at(row);
+            table->setItem(row, 0, makeCell(mood.stamp.date(), mood.stamp));
+            table->setItem(row, 1, makeCell(shortTime(mood.stamp)));
+            table->setItem(row, 2, makeCell(emotionName(mood.emotion), mood.emotion));
+            table->setItem(row, 3, makeCell(percentCell(mood.energy), mood.energy));
+            table->setItem(row, 4, makeCell(percentCell(mood.stress), mood.stress));
+            for (int k = 0; k < scales.size(); ++k) {
+                const QString *text = nullptr;
+                for (const ScaleValue &scale : mood.scales) {
+                    if (scale.name == scales.at(k))
+                        text = scale.type == 1 ? (scale.value != 0 ? &yes : &no) : &number(scale.value);
+                }
+                table->setItem(row, 5 + k, makeCell(text ? *text : QString()));
+            }
+            if (exportData.notesShared)
+                table->setItem(row, 5 + int(scales.size()), makeCell(mood.notes));
+        });
+        table->resizeColumnsToContents();
+        keepRowsFitted(table);
+        entriesTabs->addTab(table, tr("Moods"));
+    }
+
+    if (exportData.triggersShared) {
+        QStringList headers{tr("Day"), tr("Time"), tr("Triggers"), tr("Strongest")};
+        if (exportData.notesShared)
+            headers << tr("Notes");
+        QTableWidget *table = createTable(headers);
+        fill(table, int(exportData.triggers.size()), [&](int row) {
+            const TriggerEntry &trigger = exportData.triggers.at(row);
+            QStringList items;
+            int strongest = 0;
+            for (const TriggerItem &item : trigger.items) {
+                items << QStringLiteral("%1 %2").arg(item.name, QString::number(item.intensity));
+                strongest = std::max(strongest, item.intensity);
+            }
+            table->setItem(row, 0, makeCell(trigger.stamp.date(), trigger.stamp));
+            table->setItem(row, 1, makeCell(shortTime(trigger.stamp)));
+            table->setItem(row, 2, makeCell(pool(items.join(QStringLiteral(", ")))));
+            table->setItem(row, 3, makeCell(strongest));
+            if (exportData.notesShared)
+                table->setItem(row, 4, makeCell(trigger.notes));
+        });
+        table->resizeColumnsToContents();
+        keepRowsFitted(table);
+        entriesTabs->addTab(table, tr("Triggers"));
+    }
+
+    if (exportData.activitiesShared) {
+        QTableWidget *table = createTable({tr("Day"), tr("Time"), tr("Activity"), tr("Energy"), tr("Done")});
+        fill(table, int(exportData.activities.size()), [&](int row) {
+            const Activity &activity = exportData.activities.at(row);
+            // Within a day, an activity without a time sorts after every timed one.
+            const QString dayKey = activity.day.toString(Qt::ISODate) + QLatin1Char(' ')
+                                   + (activity.time.isEmpty() ? QStringLiteral("99:99") : activity.time);
+            QString time = activity.time;
+            if (!time.isEmpty() && activity.duration > 0)
+                time += QLatin1Char(' ') + tr("(%1 min)").arg(activity.duration);
+            table->setItem(row, 0, makeCell(activity.day, dayKey));
+            table->setItem(row, 1, makeCell(pool(time)));
+            table->setItem(row, 2, makeCell(activity.name));
+            table->setItem(row, 3, makeCell(activity.cost));
+            table->setItem(row, 4, makeCell(activity.done ? yes : no));
+        });
+        table->resizeColumnsToContents();
+        entriesTabs->addTab(table, tr("Energy plan"));
+    }
+
+    if (exportData.routinesShared) {
+        int rows = 0;
+        for (const Routine &routine : std::as_const(exportData.routines))
+            rows += int(routine.done.size());
+        QTableWidget *table = createTable({tr("Day"), tr("Routine"), tr("Steps done")});
+        table->setRowCount(rows);
+        {
+            const QSignalBlocker quiet(table->model());
+            int row = 0;
+            for (const Routine &routine : std::as_const(exportData.routines)) {
+                const QString steps = QString::number(routine.steps.size());
+                for (auto it = routine.done.constBegin(); it != routine.done.constEnd(); ++it, ++row) {
+                    table->setItem(row, 0, makeCell(it.key()));
+                    table->setItem(row, 1, makeCell(routine.name));
+                    table->setItem(row, 2, makeCell(pool(tr("%1 of %2").arg(number(it.value()), steps))));
+                }
+            }
+        }
+        table->resizeColumnsToContents();
+        entriesTabs->addTab(table, tr("Routines"));
+    }
+
+    // Sorting only now that every cell is in place; newest first.
+    for (int i = 0; i < entriesTabs->count(); ++i) {
+        auto *table = static_cast<QTableWidget *>(entriesTabs->widget(i));
+        table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+        table->setSortingEnabled(true);
+    }
+}

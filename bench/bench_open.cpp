@@ -1,0 +1,256 @@
+// Opening a long export as a person waits for it: the window's own
+// openContent with the real key derivation, then the event loop until idle,
+// for synthetic exports of 1, 3, 10 and 30 years at 10 moods a day. Beside it,
+// in the same run: the bare single-threaded key derivation of the toolkit
+// (the reference), the phases of the open, the first sort of every Moods
+// column, and the memory: the process's peak after an open against the size
+// of the content JSON, and the heap after ten opens in a row.
+//
+//   build/bench/bench_open [YEARS...]     (default 1 3 10 30)
+
+#include "app/mainwindow.h"
+#include "crypto/cryptolibrary.h"
+#include "tools/exportwriter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QMessageAuthenticationCode>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+const QString PASSWORD = QStringLiteral("tide-lamp-9");
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double milliseconds(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double medianOf(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(milliseconds(work));
+    return median(times);
+}
+
+// Until nothing is left to do: posted events, zero-time timers, deferred deletes.
+void untilIdle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The least any PBKDF2 on the toolkit's HMAC can do, on one thread: the same
+// number of HMAC computations over one reset-and-reused object.
+void bareKeyDerivation()
+{
+    const QByteArray salt(16, 's');
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, PASSWORD.toUtf8());
+    for (quint32 block = 1; block <= 2; ++block) {
+        char number[4];
+        qToBigEndian(block, number);
+        mac.reset();
+        mac.addData(salt);
+        mac.addData(number, 4);
+        QByteArray u = mac.result();
+        for (int i = 1; i < CryptoLibrary::ITERATIONS; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+        }
+        if (u.isEmpty())
+            std::abort();
+    }
+}
+
+qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Lets the peak resident size start again from the present one.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+double heapMiB()
+{
+    malloc_trim(0);
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+QTableWidget *moodsTable(MainWindow &window)
+{
+    auto *entries = window.findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
+    for (int i = 0; i < entries->count(); ++i) {
+        if (entries->tabText(i) == QLatin1String("Moods"))
+            return static_cast<QTableWidget *>(entries->widget(i));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    std::vector<int> years;
+    for (int i = 1; i < argc; ++i)
+        years.push_back(std::atoi(argv[i]));
+    if (years.empty())
+        years = {1, 3, 10, 30};
+
+    MainWindow window;
+    window.resize(1180, 800);
+    window.show();
+    untilIdle();
+    const double processBaseMiB = double(statusKiB("VmRSS:")) / 1024.0;
+
+    const double reference = medianOf(5, bareKeyDerivation);
+    const double derivation = medianOf(5, [] {
+        if (CryptoLibrary::pbkdf2Sha256(PASSWORD.toUtf8(), QByteArray(16, 's'), CryptoLibrary::ITERATIONS, 64)
+                .isEmpty())
+            std::abort();
+    });
+    std::printf("bare single-threaded key derivation (reference): %.0f ms\n", reference);
+    std::printf("pbkdf2Sha256, 310000 iterations, 64 bytes:       %.0f ms (%.2fx the reference)\n", derivation,
+                derivation / reference);
+    std::printf("process after start, window shown:               %.0f MiB\n\n", processBaseMiB);
+
+    for (int y : years) {
+        const QByteArray content = QJsonDocument(syntheticContent(365 * y, 10, 7)).toJson(QJsonDocument::Compact);
+        const QByteArray file = writeExport(content, PASSWORD, ExportOptions());
+        ExportOptions quick;
+        quick.iterations = CryptoLibrary::MIN_ITERATIONS;
+        const QByteArray quickFile = writeExport(content, PASSWORD, quick);
+        const double contentMiB = double(content.size()) / (1024.0 * 1024.0);
+
+        std::vector<double> opens;
+        double peakMiB = 0;
+        for (int run = 0; run < 5; ++run) {
+            QMetaObject::invokeMethod(&window, "closeFile");
+            untilIdle();
+            resetPeak();
+            opens.push_back(milliseconds([&] {
+                if (window.openContent(file, PASSWORD) != LoadResult::Ok)
+                    std::abort();
+                untilIdle();
+            }));
+            peakMiB = std::max(peakMiB, double(statusKiB("VmHWM:")) / 1024.0);
+        }
+        const double open = median(opens);
+
+        QMetaObject::invokeMethod(&window, "closeFile");
+        untilIdle();
+        const double heapWithout = heapMiB();
+        double heapData = 0;
+        const double load = medianOf(3, [&] {
+            ExportData data;
+            if (data.load(quickFile, PASSWORD) != LoadResult::Ok)
+                std::abort();
+            heapData = heapMiB() - heapWithout;
+        });
+        if (window.openContent(quickFile, PASSWORD) != LoadResult::Ok)
+            std::abort();
+        untilIdle();
+        const double heapOpen = heapMiB() - heapWithout;
+        const double fill = medianOf(3, [&] {
+            window.fillEntries();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        QTableWidget *moods = moodsTable(window);
+        const int moodRows = moods->rowCount();
+        const double columns = medianOf(3, [&] { moods->resizeColumnsToContents(); });
+        // The first sort, as fillEntries does it: from the order of the list
+        // (oldest first) to newest first.
+        std::vector<double> firstSorts;
+        for (int run = 0; run < 3; ++run) {
+            moods->sortByColumn(0, Qt::AscendingOrder);
+            firstSorts.push_back(milliseconds([&] { moods->sortByColumn(0, Qt::DescendingOrder); }));
+        }
+        const double firstSort = median(firstSorts);
+        std::vector<double> sorts;
+        for (int c = 0; c < moods->columnCount(); ++c)
+            sorts.push_back(
+                medianOf(3, [&] { moods->sortByColumn(c, c % 2 ? Qt::AscendingOrder : Qt::DescendingOrder); }));
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
+        auto *entries = window.findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
+        tabs->setCurrentIndex(0);
+        untilIdle();
+        const double firstShow = milliseconds([&] {
+            tabs->setCurrentWidget(entries);
+            entries->setCurrentIndex(0);
+            moods->repaint();
+            untilIdle();
+        });
+        tabs->setCurrentIndex(0);
+
+        // Ten opens in a row: the heap after the last is the heap after the first.
+        std::vector<double> heaps;
+        for (int run = 0; run < 10; ++run) {
+            if (window.openContent(quickFile, PASSWORD) != LoadResult::Ok)
+                std::abort();
+            untilIdle();
+            heaps.push_back(heapMiB());
+        }
+
+        std::printf("%d year(s): %d moods, content JSON %.1f MiB\n", y, moodRows, contentMiB);
+        std::printf("  whole open (median of 5): %.0f ms = %.2fx the reference\n", open, open / reference);
+        std::printf("  load without the key derivation: %.0f ms\n", load);
+        std::printf("  heap of the loaded data alone: %.1f MiB; with every page filled: %.1f MiB\n", heapData,
+                    heapOpen);
+        std::printf("  fillEntries: %.0f ms (of it, Moods column sizing %.0f ms, first sort of Moods %.0f ms)\n", fill,
+                    columns, firstSort);
+        std::printf("  first showing of the Moods table (rows fitted): %.0f ms\n", firstShow);
+        std::printf("  sorting Moods by each column:");
+        for (double s : sorts)
+            std::printf(" %.0f", s);
+        std::printf(" ms (longest %.0f)\n", *std::max_element(sorts.begin(), sorts.end()));
+        std::printf("  peak resident after an open: %.0f MiB = %.1fx the content JSON (process at start: %.0f MiB)\n",
+                    peakMiB, peakMiB / contentMiB, processBaseMiB);
+        std::printf("  heap after opens 1, 2, 10: %.1f, %.1f, %.1f MiB\n\n", heaps.front(), heaps[1], heaps.back());
+        std::fflush(stdout);
+        QMetaObject::invokeMethod(&window, "closeFile");
+        untilIdle();
+    }
+    return 0;
+}
