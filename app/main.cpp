@@ -10,6 +10,9 @@
 
 int main(int argc, char **argv)
 {
+    // First of all: from now on the process may hold decrypted data. Where
+    // the system refuses, the viewer still runs; it logs nothing.
+    static_cast<void>(forbidCoreDumps());
     Application app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vindoro Viewer"));
     QCoreApplication::setOrganizationName(QStringLiteral(VIEWER_ORGANIZATION));

@@ -15,6 +15,11 @@ inline const QString TOOLKIT_CATALOGUE = QStringLiteral(":/viewer/translations/q
 void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator &toolkit,
                        const QString &programFile = PROGRAM_CATALOGUE, const QString &toolkitFile = TOOLKIT_CATALOGUE);
 
+// Keeps a crash from writing the decrypted data to disk: no core file, and
+// no dumping of the process's memory by anybody but root. True when every
+// step took effect.
+[[nodiscard]] bool forbidCoreDumps();
+
 // The file to open at start: a document the operating system asked for wins
 // over the first command-line argument; later arguments are ignored.
 [[nodiscard]] QString startupFile(const QString &pendingFile, const QStringList &arguments);

@@ -12,6 +12,13 @@
 #include <QLocale>
 #include <QResource>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 #include <QTranslator>
 
 class TestStartup : public QObject
@@ -26,6 +33,7 @@ private slots:
     void failedCatalogueIsSkipped();
     void startupFile_data();
     void startupFile();
+    void coreDumpsForbidden();
     void fileOpenBeforeWindow();
     void fileOpenAfterWindow();
 
@@ -140,6 +148,21 @@ void TestStartup::startupFile()
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
     QCOMPARE(::startupFile(pending, arguments), expected);
+}
+
+// The process itself, read back: no core file, and no dumping.
+void TestStartup::coreDumpsForbidden()
+{
+#ifdef Q_OS_UNIX
+    QVERIFY(forbidCoreDumps());
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_CORE, &limit), 0);
+    QCOMPARE(quint64(limit.rlim_cur), quint64(0));
+    QCOMPARE(quint64(limit.rlim_max), quint64(0));
+#endif
+#ifdef Q_OS_LINUX
+    QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+#endif
 }
 
 void TestStartup::fileOpenBeforeWindow()
