@@ -60,6 +60,7 @@ private slots:
     void painting();
     void emptyPainting();
     void extremePlanPainting();
+    void longestPeriodReachable();
     void layerMatchesFullWalk_data();
     void layerMatchesFullWalk();
 };
@@ -478,6 +479,34 @@ void TestTimeline::layerMatchesFullWalk()
     bar->setValue(bar->value() + (position == 2 ? -40 : 40));
     QCoreApplication::processEvents();
     compare("after a scroll step");
+}
+
+// Years 1 to 9999: narrower days at every zoom, so that the widest widget
+// the toolkit allows still reaches the last day; an ordinary period keeps its zoom.
+void TestTimeline::longestPeriodReachable()
+{
+    ExportData data;
+    data.from = QDate(1, 1, 1);
+    data.to = QDate(9999, 12, 31);
+    data.loaded = true;
+    data.moods = {moodEntry(QDateTime(data.to, QTime(9, 0), Qt::UTC), 1)};
+    TimelineWidget widget;
+    widget.setData(&data);
+    for (int pixels : {40, 18, 7, 3}) {
+        widget.setPixelsPerDay(pixels);
+        QCOMPARE(widget.zoom(), pixels == 3 ? 3 : 4);
+        QVERIFY(widget.fullWidth() <= QWIDGETSIZE_MAX);
+        QCOMPARE(widget.dayAt(widget.xForDay(data.to)), data.to);
+        QCOMPARE(widget.dayAt(widget.xForDay(data.from)), data.from);
+    }
+    const ExportData ordinary = period(FROM, FROM.addDays(3650));
+    widget.setData(&ordinary);
+    QCOMPARE(widget.zoom(), 3);
+    widget.setPixelsPerDay(40);
+    QCOMPARE(widget.zoom(), 40);
+    // Back to the long period: the zoom asked for is narrowed again.
+    widget.setData(&data);
+    QCOMPARE(widget.zoom(), 4);
 }
 
 void TestTimeline::emptyPainting()

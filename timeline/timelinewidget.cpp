@@ -42,6 +42,7 @@ void TimelineWidget::setData(const ExportData *source)
     exportData = source;
     selectedDay = QDate();
     hoveredDay = QDate();
+    pixelsPerDay = fittingPixels(requestedPixels);
     invalidateLayer();
     updateGeometry();
     update();
@@ -49,12 +50,26 @@ void TimelineWidget::setData(const ExportData *source)
 
 void TimelineWidget::setPixelsPerDay(int pixels)
 {
-    const int clamped = std::clamp(pixels, MIN_PIXELS_PER_DAY, MAX_PIXELS_PER_DAY);
-    if (clamped != pixelsPerDay)
+    requestedPixels = std::clamp(pixels, MIN_PIXELS_PER_DAY, MAX_PIXELS_PER_DAY);
+    const int fitting = fittingPixels(requestedPixels);
+    if (fitting != pixelsPerDay)
         invalidateLayer();
-    pixelsPerDay = clamped;
+    pixelsPerDay = fitting;
     updateGeometry();
     update();
+}
+
+// A widget can be at most 16,777,215 pixels wide: a period of more than about
+// 1,100 years gets narrower days than asked for, so that its last day can
+// still be reached. Never fewer than the smallest zoom's pixels, which even
+// the longest period a file can hold (years 1 to 9999) fits.
+int TimelineWidget::fittingPixels(int pixels) const
+{
+    if (!hasData())
+        return pixels;
+    const qint64 days = exportData->from.daysTo(exportData->to) + 1;
+    const qint64 widest = (QWIDGETSIZE_MAX - HORIZONTAL_MARGINS) / std::max<qint64>(1, days);
+    return int(std::clamp<qint64>(widest, MIN_PIXELS_PER_DAY, pixels));
 }
 
 void TimelineWidget::setLayerCached(bool cached)

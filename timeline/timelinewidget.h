@@ -79,6 +79,7 @@ private:
     [[nodiscard]] bool isShown(Series series) const { return (visibleSeries & series) != 0; }
     [[nodiscard]] int visibleBands() const;
     void updateColumn(const QDate &day);
+    [[nodiscard]] int fittingPixels(int pixels) const;
     // Painting, in this order: tints (the selection's and the hover's with
     // marks), the unchanging layer (cached in tiles), texts.
     void paintTints(QPainter &painter, const QRect &exposed, bool marks) const;
@@ -98,6 +99,9 @@ private:
     [[nodiscard]] int columnLeft(const QDate &day) const;
 
     const ExportData *exportData = nullptr;
+    // As asked for, and as used: narrower for a period too long for the
+    // widest widget the toolkit allows.
+    int requestedPixels = 16;
     int pixelsPerDay = 16;
     int visibleSeries = WellBeing | Energy | Stress | Triggers | EnergyPlan;
     QDate selectedDay;
