@@ -4,9 +4,58 @@
 
 namespace Analysis {
 
+namespace {
+
+// A report lays out a text whole; beyond this many characters the rest is
+// left out, and the report says so where it stops.
+constexpr qsizetype MAX_SHOWN_CHARACTERS = 100000;
+// The text layout's work on a run without any place to break a line grows
+// with the square of its length; a zero-width space after this many
+// characters of such a run gives it places to break, without a visible sign.
+constexpr int MAX_UNBROKEN_RUN = 60;
+
+bool breaksLine(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char('-') || c == QChar(0x200B);
+}
+
+} // namespace
+
 QString escapeHtml(const QString &text)
 {
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    QString shown = text;
+    qsizetype left = 0;
+    if (shown.size() > MAX_SHOWN_CHARACTERS) {
+        qsizetype cut = MAX_SHOWN_CHARACTERS;
+        if (shown.at(cut - 1).isHighSurrogate())
+            --cut;
+        left = shown.size() - cut;
+        shown.truncate(cut);
+    }
+    QString broken;
+    int run = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown.at(i);
+        run = breaksLine(c) ? 0 : run + 1;
+        if (run > MAX_UNBROKEN_RUN && !c.isLowSurrogate()) {
+            if (broken.isEmpty())
+                broken = shown.left(i);
+            broken += QChar(0x200B);
+            run = 1;
+        }
+        if (!broken.isEmpty())
+            broken += c;
+    }
+    if (!broken.isEmpty())
+        shown = broken;
+    QString html = shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    if (left > 0) {
+        html += QStringLiteral(" <i>%1</i>").arg(
+            QCoreApplication::translate("Analysis", "(cut here, %1 more characters not shown)")
+                .arg(QLocale().toString(left))
+                .toHtmlEscaped());
+    }
+    return html;
 }
 
 QString percentText(double value)

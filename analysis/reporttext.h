@@ -18,7 +18,10 @@ inline const QString NO_VALUE = QStringLiteral("\u2013");
 // Sum divided by count; 0 for an empty list.
 [[nodiscard]] double mean(const QList<double> &values);
 
-// Escapes &, <, > and " and turns each line feed into <br>.
+// Escapes &, <, > and " and turns each line feed into <br>. A text too long
+// to lay out whole is cut after 100,000 characters with a visible note of
+// what is left out, and a run of more than 60 characters without a place to
+// break a line gets zero-width spaces, so any text lays out in linear time.
 [[nodiscard]] QString escapeHtml(const QString &text);
 
 // A 0..100 value or share as a whole-number percent text in the default locale.

@@ -435,6 +435,10 @@
         <source>Patterns need moods, which were not shared or are missing in this period.</source>
         <translation>Muster brauchen Stimmungen, die nicht geteilt wurden oder in diesem Zeitraum fehlen.</translation>
     </message>
+    <message>
+        <source>(cut here, %1 more characters not shown)</source>
+        <translation>(hier gekürzt, %1 weitere Zeichen nicht angezeigt)</translation>
+    </message>
 </context>
 <context>
     <name>CryptoLibrary</name>

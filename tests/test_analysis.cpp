@@ -111,6 +111,22 @@ void TestAnalysis::escape_data()
                                           << "it's";
     QTest::newRow("empty") << ""
                            << "";
+    // Places to break a line in runs without any, so layout stays linear.
+    const QString zwsp(QChar(0x200B));
+    QTest::newRow("run of 60 unchanged") << QString(60, 'a') << QString(60, 'a');
+    QTest::newRow("run of 130") << QString(130, 'a')
+                                << QString(60, 'a') + zwsp + QString(60, 'a') + zwsp + QString(10, 'a');
+    QTest::newRow("spaces and hyphens break runs")
+        << QString(50, 'a') + " " + QString(50, 'b') + "-" + QString(50, 'c')
+        << QString(50, 'a') + " " + QString(50, 'b') + "-" + QString(50, 'c');
+    QTest::newRow("markup in a long run") << QString(59, 'a') + "<&"
+                                          << QString(59, 'a') + "&lt;" + zwsp + "&amp;";
+    QTest::newRow("surrogate pair kept whole")
+        << QString(60, 'a') + QString::fromUcs4(U"\U0001F600") + "b"
+        << QString(60, 'a') + zwsp + QString::fromUcs4(U"\U0001F600") + "b";
+    QTest::newRow("cut after 100,000 characters")
+        << QString("word ").repeated(20001)
+        << QString("word ").repeated(20000) + " <i>(cut here, 5 more characters not shown)</i>";
 }
 
 void TestAnalysis::escape()
