@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace Analysis {
 
 namespace {
@@ -33,6 +35,13 @@ QString dayHtml(const ExportData &data, const QDate &day)
         wroteEntries = true;
     }
 
+    qsizetype notesLeft = MAX_REPORT_NOTES;
+    auto note = [&notesLeft](const QString &text) {
+        const QString escaped = escapeHtml(text, notesLeft);
+        notesLeft = std::max<qsizetype>(0, notesLeft - text.size());
+        return escaped;
+    };
+
     QString moods;
     for (const MoodEntry &mood : data.moods) {
         if (mood.stamp.date() != day)
@@ -51,7 +60,7 @@ QString dayHtml(const ExportData &data, const QDate &day)
                          .arg(escapeHtml(items.join(QStringLiteral(" \u00b7 "))));
         }
         if (!mood.notes.isEmpty())
-            moods += QStringLiteral("<tr><td></td><td colspan=\"3\">%1</td></tr>").arg(escapeHtml(mood.notes));
+            moods += QStringLiteral("<tr><td></td><td colspan=\"3\">%1</td></tr>").arg(note(mood.notes));
     }
     if (!moods.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3><table>").arg(QCoreApplication::translate("Analysis", "Moods"));
@@ -74,7 +83,7 @@ QString dayHtml(const ExportData &data, const QDate &day)
             items.isEmpty() ? QCoreApplication::translate("Analysis", "(none)") : items.join(QStringLiteral(", "));
         triggers += tableRow({clockTime(trigger.stamp), escapeHtml(text)}, false);
         if (!trigger.notes.isEmpty())
-            triggers += QStringLiteral("<tr><td></td><td>%1</td></tr>").arg(escapeHtml(trigger.notes));
+            triggers += QStringLiteral("<tr><td></td><td>%1</td></tr>").arg(note(trigger.notes));
     }
     if (!triggers.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3><table>").arg(QCoreApplication::translate("Analysis", "Triggers")) + triggers

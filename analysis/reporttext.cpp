@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace Analysis {
 
 namespace {
@@ -23,11 +25,17 @@ bool breaksLine(QChar c)
 
 QString escapeHtml(const QString &text)
 {
+    return escapeHtml(text, MAX_SHOWN_CHARACTERS);
+}
+
+QString escapeHtml(const QString &text, qsizetype limit)
+{
     QString shown = text;
     qsizetype left = 0;
-    if (shown.size() > MAX_SHOWN_CHARACTERS) {
-        qsizetype cut = MAX_SHOWN_CHARACTERS;
-        if (shown.at(cut - 1).isHighSurrogate())
+    limit = std::clamp<qsizetype>(limit, 0, MAX_SHOWN_CHARACTERS);
+    if (shown.size() > limit) {
+        qsizetype cut = limit;
+        if (cut > 0 && shown.at(cut - 1).isHighSurrogate())
             --cut;
         left = shown.size() - cut;
         shown.truncate(cut);
@@ -50,10 +58,10 @@ QString escapeHtml(const QString &text)
         shown = broken;
     QString html = shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     if (left > 0) {
-        html += QStringLiteral(" <i>%1</i>").arg(
-            QCoreApplication::translate("Analysis", "(cut here, %1 more characters not shown)")
-                .arg(QLocale().toString(left))
-                .toHtmlEscaped());
+        html += QStringLiteral(" <i>%1</i>")
+                    .arg(QCoreApplication::translate("Analysis", "(cut here, %1 more characters not shown)")
+                             .arg(QLocale().toString(left))
+                             .toHtmlEscaped());
     }
     return html;
 }

@@ -23,6 +23,12 @@ inline const QString NO_VALUE = QStringLiteral("\u2013");
 // what is left out, and a run of more than 60 characters without a place to
 // break a line gets zero-width spaces, so any text lays out in linear time.
 [[nodiscard]] QString escapeHtml(const QString &text);
+// The same, cut after at most `limit` characters.
+[[nodiscard]] QString escapeHtml(const QString &text, qsizetype limit);
+
+// The characters of notes one report shows in all; the notes after them are
+// cut, each with its note, and stay whole in the Entries tables.
+inline constexpr qsizetype MAX_REPORT_NOTES = 500000;
 
 // A 0..100 value or share as a whole-number percent text in the default locale.
 [[nodiscard]] QString percentText(double value);

@@ -57,6 +57,7 @@ public:
     {
         setFlags(Qt::ItemIsEnabled);
         setKey(sortKey);
+        shortenShown();
     }
 
     QVariant data(int role) const override
@@ -84,6 +85,7 @@ public:
             shown = value;
             if (!ownKey && !intKey)
                 orderBy(shown);
+            shortenShown();
             break;
         case Qt::UserRole:
             setKey(value);
@@ -109,6 +111,28 @@ public:
     }
 
 private:
+    // A cell lays its text out whole each time it is painted; a text longer
+    // than this shows its beginning and an ellipsis, while the whole text
+    // stays the cell's key, so it sorts as before.
+    static constexpr qsizetype MAX_SHOWN_CHARACTERS = 10000;
+
+    void shortenShown()
+    {
+        if (shown.userType() != QMetaType::QString)
+            return;
+        const QString &text = *static_cast<const QString *>(shown.constData());
+        if (text.size() <= MAX_SHOWN_CHARACTERS)
+            return;
+        if (!ownKey && !intKey) {
+            ownKey = std::make_unique<QVariant>(shown);
+            orderBy(*ownKey);
+        }
+        qsizetype cut = MAX_SHOWN_CHARACTERS;
+        if (text.at(cut - 1).isHighSurrogate())
+            --cut;
+        shown = QVariant(text.left(cut) + QStringLiteral(" \u2026"));
+    }
+
     void setKey(const QVariant &sortKey)
     {
         ownKey.reset();

@@ -256,21 +256,15 @@ void TimelineWidget::paintLayer(QPainter &painter, const QRect &area) const
     }
 
     // The mood days whose points or line segments can reach the area: those
-    // within it widened by a dot's radius and a pen's width, and two more on
-    // either side, so that every segment entering it is drawn from where it
-    // starts, with the same joins.
+    // within it widened by a dot's radius and a pen's width, and those a
+    // segment entering it can come from, with one more each side, so that
+    // every such segment is drawn from where it starts, with the same joins.
+    // Segments join mood days at most MAX_BRIDGED_DAYS apart, so no day
+    // further out matters, however sparse the moods of a long period are.
     constexpr int REACH = 8;
-    auto moodDays = shown.days.lowerBound(firstDayFrom(area.left() - REACH));
-    for (int found = 0; moodDays != shown.days.constBegin() && found < 2;) {
-        --moodDays;
-        if (moodDays->moodCount > 0)
-            ++found;
-    }
-    auto moodDaysEnd = shown.days.upperBound(lastDayBefore(area.right() + REACH));
-    for (int found = 0; moodDaysEnd != shown.days.constEnd() && found < 2; ++moodDaysEnd) {
-        if (moodDaysEnd->moodCount > 0)
-            ++found;
-    }
+    constexpr int NEIGHBOURS = 2 * (MAX_BRIDGED_DAYS + 1);
+    const auto moodDays = shown.days.lowerBound(firstDayFrom(area.left() - REACH).addDays(-NEIGHBOURS));
+    const auto moodDaysEnd = shown.days.upperBound(lastDayBefore(area.right() + REACH).addDays(NEIGHBOURS));
 
     // Well-being last, so it lies on top.
     for (Series series : {Stress, Energy, WellBeing}) {
