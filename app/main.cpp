@@ -8,12 +8,26 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char **argv)
 {
     // First of all: from now on the process may hold decrypted data. Where
     // the system refuses, the viewer still runs; it logs nothing.
     static_cast<void>(forbidCoreDumps());
+    {
+        // Answered without a window, before any display is needed.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        const QString answer = commandLineAnswer(arguments);
+        if (!answer.isEmpty()) {
+            std::fputs(answer.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
     Application app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VIEWER_DESKTOP_ID));
     QCoreApplication::setApplicationName(QStringLiteral("Vindoro Viewer"));
     QCoreApplication::setOrganizationName(QStringLiteral(VIEWER_ORGANIZATION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/viewer/icon.png")));

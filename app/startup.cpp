@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/mainwindow.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -35,6 +37,24 @@ bool forbidCoreDumps()
     done = prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0 && done;
 #endif
     return done;
+}
+
+QString commandLineAnswer(const QStringList &arguments)
+{
+    const QString first = arguments.value(1);
+    if (first == QLatin1String("--version"))
+        return QStringLiteral("Vindoro Viewer %1\n").arg(VIEWER_VERSION);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        return QStringLiteral("Usage: vindoro-viewer [FILE]\n"
+                              "Shows a .vindoro export from the Vindoro app: Overview, Timeline, Patterns,\n"
+                              "Entries and About me. The password is asked for when the file opens.\n"
+                              "Nothing is written, sent or kept: the data is held in memory only and\n"
+                              "removed when the file is closed.\n"
+                              "  FILE       the export to open\n"
+                              "  --help     this text\n"
+                              "  --version  the program's name and version\n");
+    }
+    return QString();
 }
 
 QString startupFile(const QString &pendingFile, const QStringList &arguments)

@@ -20,6 +20,10 @@ void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator 
 // step took effect.
 [[nodiscard]] bool forbidCoreDumps();
 
+// What "--help" and "--version" print, or nothing for every other first
+// argument, which is the file to open.
+[[nodiscard]] QString commandLineAnswer(const QStringList &arguments);
+
 // The file to open at start: a document the operating system asked for wins
 // over the first command-line argument; later arguments are ignored.
 [[nodiscard]] QString startupFile(const QString &pendingFile, const QStringList &arguments);
