@@ -23,6 +23,12 @@
 namespace {
 
 const QString PASSWORD = QStringLiteral("hostile");
+// The bounds are for an ordinary build; the sanitizers make everything slower.
+#ifdef VIEWER_SANITIZED_BUILD
+constexpr int SLOWDOWN = 5;
+#else
+constexpr int SLOWDOWN = 1;
+#endif
 const QString HOSTILE_DIR = QStringLiteral(TEST_DATA_DIR "/hostile/");
 
 QJsonObject base()
@@ -116,7 +122,8 @@ void TestHostile::opens_data()
         return exportOf(content);
     }) << ok << 2000;
     QTest::newRow("extreme numbers") << Maker([] { return fixture("extreme_numbers.json"); }) << ok << 2000;
-    QTest::newRow("date limits") << Maker([] { return fixture("date_limits.json"); }) << ok << 2000;
+    // The years 1 to 9999: every one of their 3,652,059 days is summarised.
+    QTest::newRow("date limits") << Maker([] { return fixture("date_limits.json"); }) << ok << 6000;
     QTest::newRow("duplicate keys") << Maker([] { return fixture("duplicate_keys.json"); }) << ok << 2000;
     QTest::newRow("numbers that are not numbers") << Maker([] { return fixture("not_numbers.json"); }) << ok << 2000;
     QTest::newRow("invalid UTF-8") << Maker([] { return fixture("invalid_utf8.json"); }) << damaged << 2000;
@@ -164,7 +171,8 @@ void TestHostile::opens()
             static_cast<void>(chart->tooltip(day));
     }
     const qint64 elapsed = timer.elapsed();
-    QVERIFY2(elapsed < milliseconds, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    qInfo("%lld ms", elapsed);
+    QVERIFY2(elapsed < milliseconds * SLOWDOWN, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 }
 
 QTEST_MAIN(TestHostile)

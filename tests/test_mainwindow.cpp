@@ -207,6 +207,10 @@ void TestMainWindow::dropOpensDeferred()
     ModalWatcher watcher;
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile("/nonexistent/dropped.vindoro")});
+    // As a drag arrives: entering first, then the drop.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &drop);
     QVERIFY(drop.isAccepted());

@@ -9,8 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ExportData exportData;
-    const LoadResult result =
-        exportData.load(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), QStringLiteral("pass word ß"));
+    const LoadResult result = exportData.load(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)),
+                                              QStringLiteral("pass word ß"));
     if (result == LoadResult::Ok && (!exportData.from.isValid() || exportData.to < exportData.from))
         __builtin_trap();
     return 0;
