@@ -304,6 +304,7 @@ void MainWindow::fillEntries()
         });
         table->resizeColumnsToContents();
         keepRowsFitted(table);
+        table->setAccessibleName(tr("Moods"));
         entriesTabs->addTab(table, tr("Moods"));
     }
 
@@ -329,6 +330,7 @@ void MainWindow::fillEntries()
         });
         table->resizeColumnsToContents();
         keepRowsFitted(table);
+        table->setAccessibleName(tr("Triggers"));
         entriesTabs->addTab(table, tr("Triggers"));
     }
 
@@ -349,6 +351,7 @@ void MainWindow::fillEntries()
             table->setItem(row, 4, makeCell(activity.done ? yes : no));
         });
         table->resizeColumnsToContents();
+        table->setAccessibleName(tr("Energy plan"));
         entriesTabs->addTab(table, tr("Energy plan"));
     }
 
@@ -371,6 +374,7 @@ void MainWindow::fillEntries()
             }
         }
         table->resizeColumnsToContents();
+        table->setAccessibleName(tr("Routines"));
         entriesTabs->addTab(table, tr("Routines"));
     }
 

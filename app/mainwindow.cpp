@@ -24,6 +24,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -87,6 +89,35 @@ public:
 
 private:
     std::function<void()> changed;
+};
+
+// Ctrl with the wheel over the chart zooms instead of scrolling.
+class WheelZoom : public QObject
+{
+public:
+    WheelZoom(QWidget *watched, std::function<void(int)> onStep)
+        : QObject(watched)
+        , step(std::move(onStep))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel) {
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            if (wheel->modifiers() & Qt::ControlModifier) {
+                const int delta = wheel->angleDelta().y();
+                if (delta != 0)
+                    step(delta > 0 ? -1 : 1);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> step;
 };
 
 void warn(QWidget *parent, const QString &text)
@@ -157,6 +188,20 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->showMessage(tr("Read only. The data is kept in memory only and is removed when the file is closed."),
                              0);
     installEventFilter(new StatusTipBlocker(this));
+
+    // Ctrl+Tab and Ctrl+Shift+Tab move between the result pages from anywhere in them.
+    auto *nextPage =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(nextPage, &QShortcut::activated, this, [this] {
+        if (tabs->count() > 0)
+            tabs->setCurrentIndex((tabs->currentIndex() + 1) % tabs->count());
+    });
+    auto *previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), tabs, nullptr, nullptr,
+                                       Qt::WidgetWithChildrenShortcut);
+    connect(previousPage, &QShortcut::activated, this, [this] {
+        if (tabs->count() > 0)
+            tabs->setCurrentIndex((tabs->currentIndex() + tabs->count() - 1) % tabs->count());
+    });
     updateTitle();
 }
 
@@ -168,6 +213,8 @@ QTextBrowser *MainWindow::createBrowser() const
     browser->setOpenLinks(false);
     browser->setTextInteractionFlags(Qt::NoTextInteraction);
     browser->setContextMenuPolicy(Qt::NoContextMenu);
+    // Reachable with Tab and scrolled with the keys, still without selection.
+    browser->setFocusPolicy(Qt::StrongFocus);
     browser->document()->setDefaultStyleSheet(Analysis::styleSheet());
     browser->document()->setDocumentMargin(18);
     return browser;
@@ -233,8 +280,11 @@ QWidget *MainWindow::createTimelinePage()
     layout->setContentsMargins(12, 10, 12, 0);
 
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Zoom:"), page));
+    auto *zoomLabel = new QLabel(tr("Zoom:"), page);
+    row->addWidget(zoomLabel);
     zoomBox = new QComboBox(page);
+    zoomLabel->setBuddy(zoomBox);
+    zoomBox->setAccessibleName(tr("Zoom"));
     zoomBox->setObjectName(QStringLiteral("zoomBox"));
     zoomBox->addItems({tr("Days"), tr("Weeks"), tr("Months"), tr("Whole period")});
     zoomBox->setCurrentIndex(1); // before any connection, so nothing is applied yet
@@ -274,6 +324,8 @@ QWidget *MainWindow::createTimelinePage()
     timelineScroll->setObjectName(QStringLiteral("timelineScroll"));
     timelineScroll->setWidget(timeline);
     timelineScroll->setWidgetResizable(true);
+    // The chart takes the keyboard itself and scrolls to the day it selects.
+    timelineScroll->setFocusPolicy(Qt::NoFocus);
     timelineScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     timelineScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The chart keeps its axis labels at the visible left edge, so every
@@ -293,6 +345,19 @@ QWidget *MainWindow::createTimelinePage()
     layout->addWidget(splitter, 1);
 
     connect(zoomBox, &QComboBox::currentIndexChanged, this, &MainWindow::zoomChanged);
+    // "+" and "-" on the page, and Ctrl with the wheel over the chart, step
+    // through the zoom choices: the box shows and applies each step.
+    auto stepZoom = [this](int step) {
+        zoomBox->setCurrentIndex(std::clamp(zoomBox->currentIndex() + step, 0, zoomBox->count() - 1));
+    };
+    const std::pair<QKeySequence, int> zoomKeys[] = {
+        {QKeySequence(Qt::Key_Plus), -1}, {QKeySequence(Qt::Key_Equal), -1}, {QKeySequence(Qt::Key_Minus), 1}};
+    for (const auto &[keys, step] : zoomKeys) {
+        auto *shortcut = new QShortcut(keys, page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        const int by = step;
+        connect(shortcut, &QShortcut::activated, this, [stepZoom, by] { stepZoom(by); });
+    }
+    new WheelZoom(timeline, stepZoom);
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         if (centrePending && tabs->currentWidget() == timelinePage)
             QTimer::singleShot(0, this, &MainWindow::centreSelectedDay);

@@ -444,7 +444,7 @@
     <name>CryptoLibrary</name>
     <message>
         <source>This file is protected with a password. You should have received the password separately, for example in person or by text message.</source>
-        <translation>Diese Datei ist mit einem Passwort geschützt. Sie sollten das Passwort getrennt erhalten haben, zum Beispiel persönlich oder per SMS.</translation>
+        <translation>Diese Datei ist mit einem Passwort geschützt. Du solltest das Passwort getrennt erhalten haben, zum Beispiel persönlich oder per SMS.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -464,15 +464,15 @@
     </message>
     <message>
         <source>This browser cannot open the file. Please use a current browser such as Firefox, Chrome, Edge or Safari on a computer or an Android device.</source>
-        <translation>Dieser Browser kann die Datei nicht öffnen. Bitte verwenden Sie einen aktuellen Browser wie Firefox, Chrome, Edge oder Safari auf einem Computer oder einem Android-Gerät.</translation>
+        <translation>Dieser Browser kann die Datei nicht öffnen. Bitte verwende einen aktuellen Browser wie Firefox, Chrome, Edge oder Safari auf einem Computer oder einem Android-Gerät.</translation>
     </message>
     <message>
         <source>Please allow JavaScript to open this file. Nothing is sent anywhere, everything stays on your device.</source>
-        <translation>Bitte erlauben Sie JavaScript, um diese Datei zu öffnen. Es wird nichts gesendet, alles bleibt auf Ihrem Gerät.</translation>
+        <translation>Bitte erlaube JavaScript, um diese Datei zu öffnen. Es wird nichts gesendet, alles bleibt auf deinem Gerät.</translation>
     </message>
     <message>
         <source>The file is opened on your device only. Nothing is uploaded.</source>
-        <translation>Die Datei wird nur auf Ihrem Gerät geöffnet. Es wird nichts hochgeladen.</translation>
+        <translation>Die Datei wird nur auf deinem Gerät geöffnet. Es wird nichts hochgeladen.</translation>
     </message>
     <message>
         <source>Created with Vindoro - shared by the person themselves, not a diagnosis.</source>
@@ -715,6 +715,10 @@ Passwort für „%1“:</translation>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>TimelineWidget</name>
@@ -760,6 +764,38 @@ Passwort für „%1“:</translation>
     <message>
         <source>Planned energy (line: daily budget %1)</source>
         <translation>Geplante Energie (Linie: Tagesbudget %1)</translation>
+    </message>
+    <message>
+        <source>Timeline chart</source>
+        <translation>Zeitverlauf-Diagramm</translation>
+    </message>
+    <message>
+        <source>Well-being</source>
+        <translation>Wohlbefinden</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Strongest trigger</source>
+        <translation>Stärkster Auslöser</translation>
+    </message>
+    <message>
+        <source>Planned energy</source>
+        <translation>Geplante Energie</translation>
+    </message>
+    <message>
+        <source>No series shown.</source>
+        <translation>Keine Reihe angezeigt.</translation>
+    </message>
+    <message>
+        <source>Per day: %1. Left and Right select a day.</source>
+        <translation>Pro Tag: %1. Links und Rechts wählen einen Tag.</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,14 @@ void TestMainWindow::germanCatalogue_data()
     QTest::addColumn<QString>("german");
     QTest::newRow("open") << "MainWindow"
                           << "&Open..." << -1 << "&Öffnen …";
+    QTest::newRow("chart's accessible name") << "TimelineWidget"
+                                             << "Timeline chart" << -1 << "Zeitverlauf-Diagramm";
+    QTest::newRow("chart's accessible description")
+        << "TimelineWidget"
+        << "Per day: %1. Left and Right select a day." << -1 << "Pro Tag: %1. Links und Rechts wählen einen Tag.";
+    QTest::newRow("protected page") << "CryptoLibrary"
+                                    << "The file is opened on your device only. Nothing is uploaded." << -1
+                                    << "Die Datei wird nur auf deinem Gerät geöffnet. Es wird nichts hochgeladen.";
     QTest::newRow("password") << "MainWindow"
                               << "Password for \"%1\":" << -1 << "Passwort für „%1“:";
     QTest::newRow("retry") << "MainWindow"

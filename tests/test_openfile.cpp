@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 #ifdef Q_OS_UNIX
 #include <QProcess>
@@ -124,6 +125,7 @@ private slots:
     void timelinePage();
     void wholePeriodFollowsWindowState();
     void selectedDayCentredWhenShown();
+    void keyboardOnTheTimelinePage();
 
 private:
     QTemporaryDir dir;
@@ -585,6 +587,62 @@ void TestOpenFile::selectedDayCentredWhenShown()
     const int wide = timeline->xForDay(QDate(2026, 3, 9));
     QTRY_VERIFY(wide >= scroll->horizontalScrollBar()->value()
                 && wide < scroll->horizontalScrollBar()->value() + scroll->viewport()->width());
+}
+
+// From the keyboard alone: Tab through the page in reading order, + and - and
+// Ctrl with the wheel step the zoom in step with its box, Ctrl+Tab moves
+// between the pages, and the day report follows the chart's keys.
+void TestOpenFile::keyboardOnTheTimelinePage()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(kimFile);
+    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    tabs->setCurrentIndex(1);
+    auto *zoom = window.findChild<QComboBox *>("zoomBox");
+    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    auto *day = window.findChild<QTextBrowser *>("dayBrowser");
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    zoom->setFocus();
+    QTRY_VERIFY(zoom->hasFocus());
+    QStringList order;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        order << (qobject_cast<QCheckBox *>(focused) ? static_cast<QCheckBox *>(focused)->text()
+                                                     : focused->objectName());
+    }
+    QCOMPARE(order,
+             (QStringList{"Well-being", "Energy", "Stress", "Triggers", "Energy plan", "timeline", "dayBrowser"}));
+
+    timeline->setFocus();
+    QCOMPARE(zoom->currentIndex(), 1);
+    QTest::keyClick(timeline, Qt::Key_Plus);
+    QCOMPARE(zoom->currentIndex(), 0);
+    QCOMPARE(timeline->zoom(), 40);
+    QTest::keyClick(timeline, Qt::Key_Minus);
+    QTest::keyClick(timeline, Qt::Key_Minus);
+    QCOMPARE(zoom->currentIndex(), 2);
+    QCOMPARE(timeline->zoom(), 7);
+    QWheelEvent wheel(QPointF(100, 100), timeline->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(timeline, &wheel);
+    QCOMPARE(zoom->currentIndex(), 1);
+    QCOMPARE(timeline->zoom(), 18);
+
+    QTest::keyClick(timeline, Qt::Key_Home);
+    QCOMPARE(timeline->selection(), QDate(2026, 3, 2));
+    QVERIFY(day->toPlainText().startsWith(QStringLiteral("Monday, March 2, 2026")));
+
+    QTest::keyClick(timeline, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
 }
 
 QTEST_MAIN(TestOpenFile)

@@ -4,6 +4,7 @@
 #include "support/records.h"
 #include "timeline/timelinewidget.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
@@ -61,6 +62,10 @@ private slots:
     void emptyPainting();
     void extremePlanPainting();
     void longestPeriodReachable();
+    void keys_data();
+    void keys();
+    void focusFrame();
+    void accessibleChart();
     void layerMatchesFullWalk_data();
     void layerMatchesFullWalk();
 };
@@ -507,6 +512,129 @@ void TestTimeline::longestPeriodReachable()
     // Back to the long period: the zoom asked for is narrowed again.
     widget.setData(&data);
     QCOMPARE(widget.zoom(), 4);
+}
+
+void TestTimeline::keys_data()
+{
+    QTest::addColumn<int>("days");     // of the period, from FROM
+    QTest::addColumn<int>("selected"); // offset of the day selected before, -1 for none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected"); // offset of the day selected after
+    QTest::newRow("right") << 20 << 5 << int(Qt::Key_Right) << 6;
+    QTest::newRow("left") << 20 << 5 << int(Qt::Key_Left) << 4;
+    QTest::newRow("page down, a week on") << 20 << 5 << int(Qt::Key_PageDown) << 12;
+    QTest::newRow("page up, a week back") << 20 << 12 << int(Qt::Key_PageUp) << 5;
+    QTest::newRow("home") << 20 << 12 << int(Qt::Key_Home) << 0;
+    QTest::newRow("end") << 20 << 3 << int(Qt::Key_End) << 19;
+    QTest::newRow("left at the first day stays") << 20 << 0 << int(Qt::Key_Left) << 0;
+    QTest::newRow("right at the last day stays") << 20 << 19 << int(Qt::Key_Right) << 19;
+    QTest::newRow("page down near the end stops at it") << 20 << 16 << int(Qt::Key_PageDown) << 19;
+    QTest::newRow("page up near the start stops at it") << 20 << 2 << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("nothing selected: from the last entry") << 20 << -1 << int(Qt::Key_Left) << 8;
+    QTest::newRow("one day, right") << 1 << 0 << int(Qt::Key_Right) << 0;
+    QTest::newRow("one day, page up") << 1 << 0 << int(Qt::Key_PageUp) << 0;
+}
+
+// Each key selects its day exactly as a click does, and scrolls it into view.
+void TestTimeline::keys()
+{
+    QFETCH(int, days);
+    QFETCH(int, selected);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    ExportData data = period(FROM, FROM.addDays(days - 1));
+    data.moods = {moodEntry(QDateTime(FROM.addDays(std::min(10, days) - 1), QTime(9, 0), Qt::UTC), 1)};
+    data.summarize();
+    QScrollArea area;
+    auto *chart = new TimelineWidget;
+    area.setWidget(chart);
+    area.setWidgetResizable(true);
+    chart->setData(&data);
+    chart->setPixelsPerDay(80);
+    area.resize(400, 460);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    if (selected >= 0)
+        chart->selectDay(FROM.addDays(selected));
+    QSignalSpy spy(chart, &TimelineWidget::daySelected);
+    QTest::keyClick(chart, Qt::Key(key));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDate(), FROM.addDays(expected));
+    QCOMPARE(chart->selection(), FROM.addDays(expected));
+    const int x = chart->xForDay(FROM.addDays(expected));
+    const int left = area.horizontalScrollBar()->value();
+    QVERIFY2(x >= left && x < left + area.viewport()->width(), qPrintable(QString::number(x)));
+}
+
+// A frame in the highlight colour shows that the chart has the keyboard.
+void TestTimeline::focusFrame()
+{
+    ExportData data = period(FROM, FROM.addDays(9));
+    TimelineWidget chart;
+    chart.resize(400, 420);
+    chart.setData(&data);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QColor highlight = chart.palette().color(QPalette::Highlight);
+    chart.clearFocus();
+    QVERIFY(chart.grab().toImage().pixelColor(200, 1) != highlight);
+    chart.activateWindow();
+    chart.setFocus();
+    QTRY_VERIFY(chart.hasFocus());
+    QCOMPARE(chart.grab().toImage().pixelColor(200, 1), highlight);
+    chart.clearFocus();
+    QVERIFY(chart.grab().toImage().pixelColor(200, 1) != highlight);
+}
+
+namespace {
+QStringList announcedValues;
+void recordEvent(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        announcedValues << static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
+}
+} // namespace
+
+// What a screen reader reads: role, name, the shown series, and as the value
+// the selected day's tooltip words, announced whenever the selection moves.
+void TestTimeline::accessibleChart()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ExportData data = period(FROM, FROM.addDays(9));
+    data.moods = {moodEntry(QDateTime(FROM.addDays(2), QTime(9, 0), Qt::UTC), 1, 40, 20)};
+    data.summarize();
+    TimelineWidget chart;
+    chart.resize(600, 420);
+    chart.setData(&data);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&chart);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Chart);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Timeline chart"));
+    QCOMPARE(face->text(QAccessible::Description),
+             QStringLiteral("Per day: Well-being, Energy, Stress, Strongest trigger, Planned energy. Left and Right "
+                            "select a day."));
+    chart.setSeriesVisible(TimelineWidget::Stress, false);
+    QVERIFY(!face->text(QAccessible::Description).contains(QLatin1String("Stress")));
+    QCOMPARE(face->text(QAccessible::Value), QString());
+
+    announcedValues.clear();
+    QAccessible::installUpdateHandler(recordEvent);
+    QAccessible::setActive(true);
+    chart.selectDay(FROM.addDays(1));
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QAccessible::installUpdateHandler(nullptr);
+    const QString expected =
+        QStringLiteral("Wednesday, March 4, 2026\nWell-being: 75 %\nEnergy: 40 %\nStress: 20 %\n1 mood(s)");
+    QCOMPARE(face->text(QAccessible::Value), expected);
+    QCOMPARE(chart.spokenText(FROM.addDays(2)), expected);
+    // The toolkit hands events on only while an assistive technology listens,
+    // which no platform of the test suite has.
+    if (!QAccessible::isActive())
+        QSKIP("no assistive technology on this platform: the value-change events are not observable");
+    QCOMPARE(announcedValues.size(), 2);
+    QCOMPARE(announcedValues.last(), expected);
 }
 
 void TestTimeline::emptyPainting()

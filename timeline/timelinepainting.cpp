@@ -92,6 +92,13 @@ void TimelineWidget::paintEvent(QPaintEvent *event)
     paintBudgetLine(painter, exposed);
     paintDayLabels(painter, exposed);
     paintEdgeLabels(painter);
+    if (hasFocus()) {
+        // The keyboard is here: a frame around what is visible of the chart.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(visibleRegion().boundingRect().adjusted(1, 1, -1, -1));
+    }
 }
 
 // The dashes one by one, 4 pixels on and 2 off from the band's left edge, as

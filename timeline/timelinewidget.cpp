@@ -4,8 +4,10 @@
 #include "timeline/timelinegeometry.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QToolTip>
 
 #include <algorithm>
@@ -18,6 +20,7 @@ TimelineWidget::TimelineWidget(QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibility();
 }
 
 QColor TimelineWidget::color(Series series)
@@ -94,6 +97,7 @@ void TimelineWidget::selectDay(const QDate &day)
 {
     selectedDay = day;
     update();
+    announceSelection();
     emit daySelected(day);
 }
 
@@ -208,6 +212,70 @@ void TimelineWidget::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
+// Left and Right step one day, Page Up and Page Down one week, Home and End go
+// to the period's ends; each selects its day as a click does.
+void TimelineWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (!hasData()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QDate current = selectedDay.isValid() ? selectedDay : exportData->lastEntry();
+    QDate day;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        day = current.addDays(-1);
+        break;
+    case Qt::Key_Right:
+        day = current.addDays(1);
+        break;
+    case Qt::Key_PageUp:
+        day = current.addDays(-7);
+        break;
+    case Qt::Key_PageDown:
+        day = current.addDays(7);
+        break;
+    case Qt::Key_Home:
+        day = exportData->from;
+        break;
+    case Qt::Key_End:
+        day = exportData->to;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    selectByKey(std::clamp(day, exportData->from, exportData->to));
+    event->accept();
+}
+
+void TimelineWidget::selectByKey(const QDate &day)
+{
+    selectedDay = day;
+    update();
+    // The page's scroll area, if the chart sits in one.
+    for (QWidget *parent = parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(parent)) {
+            area->ensureVisible(xForDay(day), height() / 2, std::max(pixelsPerDay, 40), 0);
+            break;
+        }
+    }
+    announceSelection();
+    emit daySelected(day);
+}
+
+void TimelineWidget::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TimelineWidget::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 void TimelineWidget::mousePressEvent(QMouseEvent *event)
 {
     const QDate day = dayAt(qRound(event->position().x()));
@@ -215,6 +283,7 @@ void TimelineWidget::mousePressEvent(QMouseEvent *event)
         return;
     selectedDay = day;
     update();
+    announceSelection();
     emit daySelected(day);
 }
 

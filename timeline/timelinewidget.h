@@ -56,6 +56,10 @@ public:
     [[nodiscard]] QDate dayAt(int x) const;
     // The rich-text hover text of a day: its values and counts.
     [[nodiscard]] QString tooltip(const QDate &day) const;
+    // The same words without markup, for assistive technology.
+    [[nodiscard]] QString spokenText(const QDate &day) const;
+    // What the chart shows, in words: the series that are switched on.
+    [[nodiscard]] QString seriesDescription() const;
 
     // The day of the last click or selectDay; the page re-centres on it.
     [[nodiscard]] QDate selection() const { return selectedDay; }
@@ -69,6 +73,9 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -79,6 +86,10 @@ private:
     [[nodiscard]] bool isShown(Series series) const { return (visibleSeries & series) != 0; }
     [[nodiscard]] int visibleBands() const;
     void updateColumn(const QDate &day);
+    // Selects the day as a click does, and scrolls it into view.
+    void selectByKey(const QDate &day);
+    void announceSelection();
+    static void installAccessibility();
     [[nodiscard]] int fittingPixels(int pixels) const;
     // Painting, in this order: tints (the selection's and the hover's with
     // marks), the unchanging layer (cached in tiles), texts.
