@@ -5,6 +5,7 @@
 #include "support/exports.h"
 #include "support/modalwatcher.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -117,6 +118,7 @@ private slots:
     void rowHeightsAsTheToolkitSizesThem();
     void rebuildAndClose();
     void nothingReachesTheClipboard();
+    void tablesForScreenReaders();
 
 private:
     QTableWidget *table(const QString &title) const;
@@ -530,6 +532,24 @@ void TestEntries::nothingReachesTheClipboard()
         QVERIFY(!browser->textCursor().hasSelection());
     }
     QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
+}
+
+// A screen reader hears each table's name, its header texts and its cells.
+void TestEntries::tablesForScreenReaders()
+{
+    open(fullContent());
+    for (const char *title : {"Moods", "Triggers", "Energy plan", "Routines"}) {
+        QTableWidget *shown = table(title);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(title));
+        QAccessibleTableInterface *cells = face->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->columnDescription(0), QStringLiteral("Day"));
+        QAccessibleInterface *cell = cells->cellAt(0, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), shown->item(0, 1)->text());
+    }
 }
 
 QTEST_MAIN(TestEntries)
