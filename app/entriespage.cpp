@@ -137,7 +137,7 @@ private:
     {
         ownKey.reset();
         intKey = false;
-        if (!sortKey.isValid() || sortKey == shown) {
+        if (!sortKey.isValid()) {
             orderBy(shown);
         } else if (sortKey.userType() == QMetaType::Int) {
             intKey = true;
