@@ -588,10 +588,13 @@ void TestTimeline::focusFrame()
 
 namespace {
 QStringList announcedValues;
+QObject *announcingObject = nullptr;
 void recordEvent(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::ValueChanged)
-        announcedValues << static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
+    if (event->type() != QAccessible::ValueChanged)
+        return;
+    announcingObject = event->object();
+    announcedValues << static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
 }
 } // namespace
 
@@ -619,9 +622,13 @@ void TestTimeline::accessibleChart()
     QVERIFY(!face->text(QAccessible::Description).contains(QLatin1String("Stress")));
     QCOMPARE(face->text(QAccessible::Value), QString());
 
+    // Under a live accessibility bus (the accessibility_events test) the
+    // events must arrive; elsewhere the toolkit drops them unseen.
+    if (qEnvironmentVariableIsSet("VIEWER_ACCESSIBILITY_BUS"))
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
     announcedValues.clear();
+    announcingObject = nullptr;
     QAccessible::installUpdateHandler(recordEvent);
-    QAccessible::setActive(true);
     chart.selectDay(FROM.addDays(1));
     QTest::keyClick(&chart, Qt::Key_Right);
     QAccessible::installUpdateHandler(nullptr);
@@ -629,12 +636,10 @@ void TestTimeline::accessibleChart()
         QStringLiteral("Wednesday, March 4, 2026\nWell-being: 75 %\nEnergy: 40 %\nStress: 20 %\n1 mood(s)");
     QCOMPARE(face->text(QAccessible::Value), expected);
     QCOMPARE(chart.spokenText(FROM.addDays(2)), expected);
-    // The toolkit hands events on only while an assistive technology listens,
-    // which no platform of the test suite has.
     if (!QAccessible::isActive())
-        QSKIP("no assistive technology on this platform: the value-change events are not observable");
-    QCOMPARE(announcedValues.size(), 2);
-    QCOMPARE(announcedValues.last(), expected);
+        QSKIP("no assistive technology listens here: the value-change events are checked by accessibility_events");
+    QCOMPARE(announcedValues, QStringList({QStringLiteral("Tuesday, March 3, 2026\nNo entries"), expected}));
+    QCOMPARE(announcingObject, &chart);
 }
 
 void TestTimeline::emptyPainting()

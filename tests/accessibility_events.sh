@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs Qt test functions where an assistive technology listens: the real
+# AT-SPI bus (at-spi-bus-launcher on a private session bus) and the X11
+# platform under Xvfb. The toolkit hands accessibility events on only while
+# such a bus is active, so the events a screen reader would hear can be
+# checked here; VIEWER_ACCESSIBILITY_BUS tells the test to insist on them.
+# Usage: accessibility_events.sh TEST_EXECUTABLE [TEST_FUNCTION...]
+# Exits 77 (skipped) where Xvfb, dbus-daemon or the AT-SPI bus is missing.
+set -u
+test=$1
+shift
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in Xvfb dbus-daemon "$launcher"; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/test installs it on Debian)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $1"
+    cat "$work"/*.log
+    exit 1
+}
+
+mkdir -m 700 "$work/runtime" "$work/home"
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && [ -s "$work/bus" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+[ -s "$work/bus" ] || fail "the session bus did not start"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+
+# The launcher's own bus daemon and the registry go when the launcher does.
+"$launcher" >"$work/launcher.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+# Accessibility on as a screen reader would switch it on, without the
+# desktop's settings service that this machine does not run.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 VIEWER_ACCESSIBILITY_BUS=1 "$test" "$@"
