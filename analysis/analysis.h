@@ -24,4 +24,11 @@ namespace Analysis {
 [[nodiscard]] QString dayHtml(const ExportData &data, const QDate &day);
 [[nodiscard]] QString aboutMeHtml(const ExportData &data);
 
+// Where a report cuts a text too long to lay out whole, it links to the
+// whole text with an address made from the text alone: its length and a
+// digest of it.
+[[nodiscard]] QString wholeTextLink(const QString &text);
+// The length such an address names; -1 for any other address.
+[[nodiscard]] qsizetype wholeTextLength(const QString &link);
+
 } // namespace Analysis

@@ -1,5 +1,8 @@
 #include "analysis/reporttext.h"
 
+#include "analysis/analysis.h"
+
+#include <QCryptographicHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -15,6 +18,7 @@ constexpr qsizetype MAX_SHOWN_CHARACTERS = 100000;
 // with the square of its length; a zero-width space after this many
 // characters of such a run gives it places to break, without a visible sign.
 constexpr int MAX_UNBROKEN_RUN = 60;
+const QString WHOLE_TEXT_SCHEME = QStringLiteral("whole-text:");
 
 bool breaksLine(QChar c)
 {
@@ -58,12 +62,34 @@ QString escapeHtml(const QString &text, qsizetype limit)
         shown = broken;
     QString html = shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     if (left > 0) {
-        html += QStringLiteral(" <i>%1</i>")
+        html += QStringLiteral(" <i>%1</i> <a href=\"%2\">%3</a>")
                     .arg(QCoreApplication::translate("Analysis", "(cut here, %1 more characters not shown)")
                              .arg(QLocale().toString(left))
-                             .toHtmlEscaped());
+                             .toHtmlEscaped(),
+                         wholeTextLink(text),
+                         QCoreApplication::translate("Analysis", "Read the whole text").toHtmlEscaped());
     }
     return html;
+}
+
+QString wholeTextLink(const QString &text)
+{
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar))),
+        QCryptographicHash::Sha256);
+    return QStringLiteral("%1%2-%3").arg(WHOLE_TEXT_SCHEME, QString::number(text.size()),
+                                         QString::fromLatin1(digest.left(12).toHex()));
+}
+
+qsizetype wholeTextLength(const QString &link)
+{
+    if (!link.startsWith(WHOLE_TEXT_SCHEME))
+        return -1;
+    const qsizetype dash = link.indexOf(QLatin1Char('-'), WHOLE_TEXT_SCHEME.size());
+    bool ok = false;
+    const qsizetype length =
+        QStringView(link).mid(WHOLE_TEXT_SCHEME.size(), dash - WHOLE_TEXT_SCHEME.size()).toLongLong(&ok);
+    return ok && dash > 0 && length >= 0 ? length : -1;
 }
 
 QString percentText(double value)

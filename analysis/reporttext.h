@@ -20,7 +20,7 @@ inline const QString NO_VALUE = QStringLiteral("\u2013");
 
 // Escapes &, <, > and " and turns each line feed into <br>. A text too long
 // to lay out whole is cut after 100,000 characters with a visible note of
-// what is left out, and a run of more than 60 characters without a place to
+// what is left out and a link to the whole text, and a run of more than 60 characters without a place to
 // break a line gets zero-width spaces, so any text lays out in linear time.
 [[nodiscard]] QString escapeHtml(const QString &text);
 // The same, cut after at most `limit` characters.

@@ -1,13 +1,14 @@
 // The Entries page: one sortable, read-only table per kind of record.
 
 #include "analysis/analysis.h"
+#include "app/copyblocker.h"
 #include "app/mainwindow.h"
 #include "app/rowsizing.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -18,27 +19,6 @@
 
 namespace {
 
-// The item views copy the current cell's text on the copy keys even when
-// nothing can be selected; the tables hold a person's notes, which must not
-// reach the system clipboard, where other programs keep them.
-class CopyBlocker : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)) {
-                event->accept();
-                return event->type() == QEvent::KeyPress;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // A table cell that sorts by its own key (the first user role), which may be
 // of another type than what it shows: a mood sorts by its number, a percent
 // by its value, a day by its full stamp.
@@ -48,6 +28,9 @@ public:
 // own only where it differs from what it shows, and keeps that key in a form
 // that compares without copying: numbers, days and stamps as one integer in
 // the order of the value, texts by reference.
+// The whole text of a cell that shows only its beginning; none for any other cell.
+constexpr int WHOLE_TEXT_ROLE = Qt::UserRole + 1;
+
 class Cell : public QTableWidgetItem
 {
 public:
@@ -72,6 +55,10 @@ public:
             if (intKey)
                 return QVariant(int(order));
             return shown;
+        case Qt::ToolTipRole:
+            if (QTableWidgetItem::data(WHOLE_TEXT_ROLE).isValid())
+                return QCoreApplication::translate("MainWindow", "Double-click or press Enter to read the whole text.");
+            return QTableWidgetItem::data(role);
         default:
             return QTableWidgetItem::data(role);
         }
@@ -83,6 +70,8 @@ public:
         case Qt::DisplayRole:
         case Qt::EditRole:
             shown = value;
+            if (QTableWidgetItem::data(WHOLE_TEXT_ROLE).isValid())
+                QTableWidgetItem::setData(WHOLE_TEXT_ROLE, QVariant());
             if (!ownKey && !intKey)
                 orderBy(shown);
             shortenShown();
@@ -113,7 +102,8 @@ public:
 private:
     // A cell lays its text out whole each time it is painted; a text longer
     // than this shows its beginning and an ellipsis, while the whole text
-    // stays the cell's key, so it sorts as before.
+    // stays the cell's key, so it sorts as before, and is kept for reading
+    // whole (shared with the key, not copied).
     static constexpr qsizetype MAX_SHOWN_CHARACTERS = 10000;
 
     void shortenShown()
@@ -127,6 +117,7 @@ private:
             ownKey = std::make_unique<QVariant>(shown);
             orderBy(*ownKey);
         }
+        QTableWidgetItem::setData(WHOLE_TEXT_ROLE, shown);
         qsizetype cut = MAX_SHOWN_CHARACTERS;
         if (text.at(cut - 1).isHighSurrogate())
             --cut;
@@ -383,5 +374,10 @@ void MainWindow::fillEntries()
         auto *table = static_cast<QTableWidget *>(entriesTabs->widget(i));
         table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
         table->setSortingEnabled(true);
+        connect(table, &QTableWidget::itemActivated, this, [this, table](QTableWidgetItem *item) {
+            const QVariant whole = item->data(WHOLE_TEXT_ROLE);
+            if (whole.isValid())
+                readWholeText(table->horizontalHeaderItem(item->column())->text(), whole.toString());
+        });
     }
 }

@@ -2,7 +2,9 @@
 
 #include "analysis/analysis.h"
 #include "app/config.h"
+#include "app/copyblocker.h"
 #include "app/filereading.h"
+#include "app/textreader.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAction>
@@ -166,6 +168,8 @@ MainWindow::MainWindow(QWidget *parent)
     patternsBrowser->setObjectName(QStringLiteral("patternsBrowser"));
     aboutMeBrowser = createBrowser();
     aboutMeBrowser->setObjectName(QStringLiteral("aboutMeBrowser"));
+    for (QTextBrowser *browser : {overviewBrowser, patternsBrowser, aboutMeBrowser})
+        connect(browser, &QTextBrowser::anchorClicked, this, &MainWindow::readLinkedText);
 
     timelinePage = createTimelinePage();
     timelinePage->setObjectName(QStringLiteral("timelinePage"));
@@ -211,8 +215,10 @@ QTextBrowser *MainWindow::createBrowser() const
 {
     auto *browser = new QTextBrowser;
     browser->setOpenLinks(false);
-    browser->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Links (to a text the report cut) work by mouse and keys; no text can be selected.
+    browser->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     browser->setContextMenuPolicy(Qt::NoContextMenu);
+    browser->installEventFilter(new CopyBlocker(browser));
     // Reachable with Tab and scrolled with the keys, still without selection.
     browser->setFocusPolicy(Qt::StrongFocus);
     browser->document()->setDefaultStyleSheet(Analysis::styleSheet());
@@ -338,6 +344,7 @@ QWidget *MainWindow::createTimelinePage()
 
     dayBrowser = createBrowser();
     dayBrowser->setObjectName(QStringLiteral("dayBrowser"));
+    connect(dayBrowser, &QTextBrowser::anchorClicked, this, &MainWindow::readLinkedText);
     splitter->addWidget(timelineScroll);
     splitter->addWidget(dayBrowser);
     splitter->setStretchFactor(0, 3);
@@ -516,6 +523,9 @@ void MainWindow::showData()
 
 void MainWindow::closeFile()
 {
+    // A text being read goes with the file it came from.
+    for (TextReader *reader : findChildren<TextReader *>(Qt::FindDirectChildrenOnly))
+        delete reader;
     tabs->clear();
     overviewBrowser->clear();
     patternsBrowser->clear();
@@ -527,6 +537,22 @@ void MainWindow::closeFile()
     stack->setCurrentIndex(0);
     closeAction->setEnabled(false);
     updateTitle();
+}
+
+void MainWindow::readWholeText(const QString &title, const QString &text)
+{
+    auto *reader = new TextReader(title, text, this);
+    reader->setAttribute(Qt::WA_DeleteOnClose);
+    reader->show();
+    reader->raise();
+    reader->activateWindow();
+}
+
+void MainWindow::readLinkedText(const QUrl &link)
+{
+    const QString text = wholeTextOf(exportData, link);
+    if (!text.isEmpty())
+        readWholeText(tr("Whole text"), text);
 }
 
 void MainWindow::showDay(const QDate &day)

@@ -17,6 +17,7 @@ class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
 class QTextBrowser;
+class QUrl;
 class QVariant;
 class TimelineWidget;
 
@@ -52,6 +53,7 @@ private slots:
     void showAbout();
     void showDay(const QDate &day);
     void zoomChanged(int index);
+    void readLinkedText(const QUrl &link);
 
 private:
     [[nodiscard]] QTextBrowser *createBrowser() const;
@@ -60,6 +62,8 @@ private:
     void showData();
     void updateTitle();
     void centreSelectedDay();
+    // Opens a window that shows the text whole, part by part.
+    void readWholeText(const QString &title, const QString &text);
     [[nodiscard]] QTableWidget *createTable(const QStringList &headers) const;
     [[nodiscard]] static QTableWidgetItem *makeCell(const QVariant &display, const QVariant &sortKey = QVariant());
 

@@ -439,6 +439,10 @@
         <source>(cut here, %1 more characters not shown)</source>
         <translation>(hier gekürzt, %1 weitere Zeichen nicht angezeigt)</translation>
     </message>
+    <message>
+        <source>Read the whole text</source>
+        <translation>Ganzen Text lesen</translation>
+    </message>
 </context>
 <context>
     <name>CryptoLibrary</name>
@@ -718,6 +722,29 @@ Passwort für „%1“:</translation>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Double-click or press Enter to read the whole text.</source>
+        <translation>Doppelklicke oder drücke die Eingabetaste, um den ganzen Text zu lesen.</translation>
+    </message>
+    <message>
+        <source>Whole text</source>
+        <translation>Ganzer Text</translation>
+    </message>
+</context>
+<context>
+    <name>TextReader</name>
+    <message>
+        <source>&amp;Previous part</source>
+        <translation>&amp;Voriger Teil</translation>
+    </message>
+    <message>
+        <source>&amp;Next part</source>
+        <translation>&amp;Nächster Teil</translation>
+    </message>
+    <message>
+        <source>Part %1 of %2</source>
+        <translation>Teil %1 von %2</translation>
     </message>
 </context>
 <context>

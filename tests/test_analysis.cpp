@@ -29,6 +29,7 @@ private slots:
     void disclaimerText();
     void escape_data();
     void escape();
+    void wholeTextLinks();
     void percent_data();
     void percent();
     void rows_data();
@@ -119,14 +120,13 @@ void TestAnalysis::escape_data()
     QTest::newRow("spaces and hyphens break runs")
         << QString(50, 'a') + " " + QString(50, 'b') + "-" + QString(50, 'c')
         << QString(50, 'a') + " " + QString(50, 'b') + "-" + QString(50, 'c');
-    QTest::newRow("markup in a long run") << QString(59, 'a') + "<&"
-                                          << QString(59, 'a') + "&lt;" + zwsp + "&amp;";
-    QTest::newRow("surrogate pair kept whole")
-        << QString(60, 'a') + QString::fromUcs4(U"\U0001F600") + "b"
-        << QString(60, 'a') + zwsp + QString::fromUcs4(U"\U0001F600") + "b";
+    QTest::newRow("markup in a long run") << QString(59, 'a') + "<&" << QString(59, 'a') + "&lt;" + zwsp + "&amp;";
+    QTest::newRow("surrogate pair kept whole") << QString(60, 'a') + QString::fromUcs4(U"\U0001F600") + "b"
+                                               << QString(60, 'a') + zwsp + QString::fromUcs4(U"\U0001F600") + "b";
     QTest::newRow("cut after 100,000 characters")
         << QString("word ").repeated(20001)
-        << QString("word ").repeated(20000) + " <i>(cut here, 5 more characters not shown)</i>";
+        << QString("word ").repeated(20000) + " <i>(cut here, 5 more characters not shown)</i> <a href=\""
+               + wholeTextLink(QString("word ").repeated(20001)) + "\">Read the whole text</a>";
 }
 
 void TestAnalysis::escape()
@@ -134,6 +134,22 @@ void TestAnalysis::escape()
     QFETCH(QString, text);
     QFETCH(QString, escaped);
     QCOMPARE(escapeHtml(text), escaped);
+}
+
+// A cut text's link names that text alone, and tells its length.
+void TestAnalysis::wholeTextLinks()
+{
+    const QString text = QString(150000, QLatin1Char('a'));
+    QString other = text;
+    other[75000] = QLatin1Char('b');
+    QCOMPARE(wholeTextLink(text), wholeTextLink(QString(150000, QLatin1Char('a'))));
+    QVERIFY(wholeTextLink(text) != wholeTextLink(other));
+    QVERIFY(wholeTextLink(text).startsWith(QLatin1String("whole-text:150000-")));
+    QCOMPARE(wholeTextLength(wholeTextLink(text)), qsizetype(150000));
+    QCOMPARE(wholeTextLength(wholeTextLink(QString())), qsizetype(0));
+    for (const char *foreign : {"https://example.org/", "whole-text:", "whole-text:-1-ab", "whole-text:x-ab",
+                                "whole-text:12", "WHOLE-TEXT:12-ab"})
+        QCOMPARE(wholeTextLength(QLatin1String(foreign)), qsizetype(-1));
 }
 
 void TestAnalysis::percent_data()

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/rowsizing.h"
+#include "app/textreader.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
 
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include <memory>
@@ -119,6 +121,9 @@ private slots:
     void rebuildAndClose();
     void nothingReachesTheClipboard();
     void tablesForScreenReaders();
+    void readerParts_data();
+    void readerParts();
+    void longTextsReadWhole();
 
 private:
     QTableWidget *table(const QString &title) const;
@@ -550,6 +555,153 @@ void TestEntries::tablesForScreenReaders()
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), shown->item(0, 1)->text());
     }
+}
+
+void TestEntries::readerParts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("parts");
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("empty") << QString() << 1;
+    QTest::newRow("short, lines kept") << QStringLiteral("one\ntwo\n\nthree") << 1;
+    QTest::newRow("exactly one part") << QString(10000, QLatin1Char('x')) << 1;
+    QTest::newRow("one more than a part") << QString(10001, QLatin1Char('x')) << 2;
+    QTest::newRow("pair across the end of a part") << QString(9999, QLatin1Char('x')) + pair + "y" << 2;
+    QTest::newRow("words") << QStringLiteral("a few words ").repeated(3000) << 4;
+    QTest::newRow("1 MiB without a space") << QString(1 << 20, QLatin1Char('n')) << 105;
+}
+
+// Every character in order, in parts a view lays out at once, none ending
+// inside a pair or a word where a space is near.
+void TestEntries::readerParts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, parts);
+    TextReader reader(QStringLiteral("Notes"), text);
+    QCOMPARE(reader.partCount(), parts);
+    QString joined;
+    for (int i = 0; i < reader.partCount(); ++i) {
+        const QString part = reader.partText(i);
+        QVERIFY(part.size() <= TextReader::PART_CHARACTERS);
+        QVERIFY(!part.endsWith(QChar(0xD83D)));
+        if (i + 1 < reader.partCount() && text.contains(QLatin1Char(' ')))
+            QVERIFY2(part.endsWith(QLatin1Char(' ')), qPrintable(part.right(20)));
+        joined += part;
+    }
+    QCOMPARE(joined, text);
+    QCOMPARE(reader.currentPart(), 0);
+    reader.showPart(parts - 1);
+    QCOMPARE(reader.currentPart(), parts - 1);
+    QCOMPARE(reader.findChild<QTextBrowser *>("wholeText")->toPlainText(), reader.partText(parts - 1));
+    QCOMPARE(reader.findChild<QTextBrowser *>("wholeText")->textInteractionFlags(), Qt::NoTextInteraction);
+}
+
+// A text too long to show whole in a cell or a report shows its beginning,
+// and every character of it can still be read: Enter or a double-click on
+// the cell, or the report's link by mouse or keys, opens it whole.
+void TestEntries::longTextsReadWhole()
+{
+    // The cell's cut falls on the first half of a pair, which stays whole.
+    const QString words =
+        QStringLiteral("ab ") + QStringLiteral("walked by the river \U0001F600 again ").repeated(1000);
+    const QString run = QString(1 << 20, QLatin1Char('n'));
+    const QString about = QStringLiteral("about me in many words ").repeated(6000);
+    QJsonObject withWords = mood("2026-03-04T08:00:00", 1, 50);
+    withWords.insert("notes", words);
+    QJsonObject withRun = mood("2026-03-03T08:00:00", 1, 50);
+    withRun.insert("notes", run);
+    open(QJsonObject{{"from", "2026-03-01"},
+                     {"to", "2026-03-10"},
+                     {"moods", QJsonArray{withWords, withRun, mood("2026-03-02T08:00:00", 1, 50, {}, "short")}},
+                     {"aboutMe", QJsonArray{QJsonObject{{"heading", "Me"}, {"text", about}}}}});
+    QTableWidget *moods = table("Moods");
+    QVERIFY(moods);
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    tabs->setCurrentWidget(entries);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const int notes = moods->columnCount() - 1;
+    QCOMPARE(column(moods, notes), QStringList({words.left(9999) + QStringLiteral(" \u2026"),
+                                                run.left(10000) + QStringLiteral(" \u2026"), "short"}));
+    QCOMPARE(moods->item(0, notes)->data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Double-click or press Enter to read the whole text."));
+    QVERIFY(!moods->item(2, notes)->data(Qt::ToolTipRole).isValid());
+
+    auto readerText = [](TextReader *reader) {
+        QString whole;
+        for (int i = 0; i < reader->partCount(); ++i)
+            whole += reader->partText(i);
+        return whole;
+    };
+    auto onlyReader = [&]() -> TextReader * {
+        const QList<TextReader *> readers = window->findChildren<TextReader *>();
+        return readers.size() == 1 ? readers.first() : nullptr;
+    };
+    moods->setFocus();
+    moods->setCurrentCell(0, notes);
+    QTest::keyClick(moods, Qt::Key_Return);
+    TextReader *reader = onlyReader();
+    QVERIFY(reader);
+    QCOMPARE(reader->windowTitle(), QStringLiteral("Notes"));
+    QCOMPARE(readerText(reader), words);
+    QVERIFY(reader->isVisible());
+    reader->close();
+    QTRY_VERIFY(window->findChildren<TextReader *>().isEmpty());
+
+    moods->scrollTo(moods->model()->index(1, notes), QAbstractItemView::PositionAtTop);
+    // A person's double-click: the first click's press and release, then the second press.
+    const QPoint at = moods->visualRect(moods->model()->index(1, notes)).topLeft() + QPoint(8, 8);
+    QTest::mouseClick(moods->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(moods->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    reader = onlyReader();
+    QVERIFY(reader);
+    QCOMPARE(reader->partCount(), 105);
+    QCOMPARE(readerText(reader), run);
+    reader->close();
+    QTRY_VERIFY(window->findChildren<TextReader *>().isEmpty());
+
+    moods->setCurrentCell(2, notes);
+    QTest::keyClick(moods, Qt::Key_Return);
+    moods->setCurrentCell(0, 0);
+    QTest::keyClick(moods, Qt::Key_Return);
+    QVERIFY(window->findChildren<TextReader *>().isEmpty());
+
+    // The report's link, found where the report cut the text.
+    auto *browser = window->findChild<QTextBrowser *>("aboutMeBrowser");
+    tabs->setCurrentWidget(browser);
+    QVERIFY(browser->toPlainText().contains(QLatin1String("more characters not shown")));
+    QTextCursor link(browser->document());
+    for (QTextBlock block = browser->document()->begin(); block.isValid() && link.position() == 0;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorHref().startsWith(QLatin1String("whole-text:"))) {
+                link.setPosition(it.fragment().position() + 2);
+                break;
+            }
+        }
+    }
+    QVERIFY(link.position() > 0);
+    browser->setTextCursor(link);
+    browser->ensureCursorVisible();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      browser->cursorRect(link).center() + QPoint(2, 0));
+    reader = onlyReader();
+    QVERIFY(reader);
+    QCOMPARE(reader->windowTitle(), QStringLiteral("Whole text"));
+    QCOMPARE(readerText(reader), about);
+    reader->close();
+    QTRY_VERIFY(window->findChildren<TextReader *>().isEmpty());
+
+    browser->moveCursor(QTextCursor::Start);
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    reader = onlyReader();
+    QVERIFY(reader);
+    QCOMPARE(readerText(reader), about);
+
+    // The text goes with the file.
+    QVERIFY(QMetaObject::invokeMethod(window, "closeFile"));
+    QTRY_VERIFY(window->findChildren<TextReader *>().isEmpty());
 }
 
 QTEST_MAIN(TestEntries)

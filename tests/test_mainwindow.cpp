@@ -148,7 +148,7 @@ void TestMainWindow::browsers()
         auto *browser = window.findChild<QTextBrowser *>(name);
         QVERIFY2(browser, name);
         QVERIFY(!browser->openLinks());
-        QCOMPARE(browser->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(browser->textInteractionFlags(), Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         QCOMPARE(browser->contextMenuPolicy(), Qt::NoContextMenu);
         QCOMPARE(browser->document()->documentMargin(), 18.0);
         QCOMPARE(browser->document()->defaultStyleSheet().size(), 574);

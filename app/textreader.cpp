@@ -1,0 +1,126 @@
+#include "app/textreader.h"
+
+#include "analysis/analysis.h"
+#include "data/exportdata.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <algorithm>
+
+TextReader::TextReader(const QString &title, const QString &text, QWidget *parent)
+    : QDialog(parent)
+    , whole(text)
+{
+    setWindowTitle(title);
+    resize(680, 560);
+
+    // A part ends after the last space or line break of its last tenth, so
+    // words stay whole where they can, and never inside a surrogate pair.
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = std::min(start + PART_CHARACTERS, text.size());
+        if (end < text.size()) {
+            const qsizetype earliest = end - PART_CHARACTERS / 10;
+            qsizetype at = end;
+            while (at > earliest && !text.at(at - 1).isSpace())
+                --at;
+            if (at > earliest)
+                end = at;
+            else if (text.at(end - 1).isHighSurrogate())
+                --end;
+        }
+        parts.append({start, end - start});
+        start = end;
+    }
+    if (parts.isEmpty())
+        parts.append({0, 0});
+
+    partLabel = new QLabel(this);
+    view = new QTextBrowser(this);
+    view->setObjectName(QStringLiteral("wholeText"));
+    view->setAccessibleName(title);
+    view->setTextInteractionFlags(Qt::NoTextInteraction);
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    previousButton = new QPushButton(tr("&Previous part"), this);
+    nextButton = new QPushButton(tr("&Next part"), this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(previousButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(nextButton, QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(previousButton, &QPushButton::clicked, this, [this] { showPart(current - 1); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { showPart(current + 1); });
+    const bool several = parts.size() > 1;
+    partLabel->setVisible(several);
+    previousButton->setVisible(several);
+    nextButton->setVisible(several);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(partLabel);
+    layout->addWidget(view, 1);
+    layout->addWidget(buttons);
+    showPart(0);
+    view->setFocus();
+}
+
+QString TextReader::partText(int part) const
+{
+    if (part < 0 || part >= parts.size())
+        return {};
+    return whole.mid(parts.at(part).start, parts.at(part).length);
+}
+
+void TextReader::showPart(int part)
+{
+    if (part < 0 || part >= parts.size() || part == current)
+        return;
+    current = part;
+    view->setPlainText(partText(part));
+    partLabel->setText(tr("Part %1 of %2").arg(QLocale().toString(part + 1), QLocale().toString(partCount())));
+    previousButton->setEnabled(part > 0);
+    nextButton->setEnabled(part + 1 < partCount());
+}
+
+QString wholeTextOf(const ExportData &data, const QUrl &link)
+{
+    const QString wanted = link.toString();
+    const qsizetype length = Analysis::wholeTextLength(wanted);
+    if (length < 0)
+        return {};
+    // The length, named in the address, spares digesting every other text.
+    const auto matches = [&](const QString &text) {
+        return text.size() == length && Analysis::wholeTextLink(text) == wanted;
+    };
+    QList<const QString *> texts{&data.name, &data.appVersion, &data.language};
+    for (const MoodEntry &mood : data.moods) {
+        texts << &mood.notes;
+        for (const ScaleValue &scale : mood.scales)
+            texts << &scale.name;
+    }
+    for (const TriggerEntry &trigger : data.triggers) {
+        texts << &trigger.notes;
+        for (const TriggerItem &item : trigger.items)
+            texts << &item.name;
+    }
+    for (const Activity &activity : data.activities)
+        texts << &activity.name << &activity.time;
+    for (const Routine &routine : data.routines) {
+        texts << &routine.name << &routine.kind;
+        for (const QString &step : routine.steps)
+            texts << &step;
+    }
+    for (const AboutMeSection &section : data.aboutMe)
+        texts << &section.heading << &section.text;
+    for (const QString *text : std::as_const(texts)) {
+        if (matches(*text))
+            return *text;
+    }
+    return {};
+}
