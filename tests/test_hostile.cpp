@@ -1,24 +1,19 @@
 // Hostile and merely odd exports through the window's own open: each ends in
 // its result within a bound on time, with every page shown and painted. The
 // small contents are files in tests/data/hostile/; the large ones are made
-// here, since committing them would be large.
+// by the make_large.py beside them, since committing them would be large.
 
 #include "app/mainwindow.h"
 #include "support/exports.h"
 #include "timeline/timelinewidget.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
-
-#include <functional>
-#include <limits>
 
 namespace {
 
@@ -30,42 +25,21 @@ constexpr int SLOWDOWN = 5;
 constexpr int SLOWDOWN = 1;
 #endif
 const QString HOSTILE_DIR = QStringLiteral(TEST_DATA_DIR "/hostile/");
+const QString LARGE_DIR = QStringLiteral(HOSTILE_LARGE_DIR "/");
 
-QJsonObject base()
+// The content of an export, sealed as the app would with the quickest key
+// derivation the reader accepts.
+QByteArray fixture(const QString &path)
 {
-    return QJsonObject{{"format", 1}, {"name", "Kim"}, {"from", "2026-03-01"}, {"to", "2026-03-31"}};
-}
-
-QJsonObject mood(const QString &stamp, const QString &notes)
-{
-    return QJsonObject{{"stamp", stamp}, {"emotion", 1}, {"energy", 50}, {"stress", 20}, {"notes", notes}};
-}
-
-QByteArray exportOf(const QByteArray &content)
-{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s (the hostile_fixtures test makes the large ones)", qPrintable(path));
     ExportOptions quick;
     quick.iterations = CryptoLibrary::MIN_ITERATIONS;
-    return writeExport(content, PASSWORD, quick);
+    return writeExport(file.readAll(), PASSWORD, quick);
 }
-
-QByteArray exportOf(const QJsonObject &content)
-{
-    return exportOf(QJsonDocument(content).toJson(QJsonDocument::Compact));
-}
-
-QByteArray fixture(const char *name)
-{
-    QFile file(HOSTILE_DIR + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return exportOf(file.readAll());
-}
-
-using Maker = std::function<QByteArray()>;
 
 } // namespace
-
-Q_DECLARE_METATYPE(Maker)
 
 class TestHostile : public QObject
 {
@@ -78,68 +52,34 @@ private slots:
 
 void TestHostile::opens_data()
 {
-    QTest::addColumn<Maker>("make");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("milliseconds");
     const int ok = int(LoadResult::Ok);
     const int damaged = int(LoadResult::Damaged);
 
-    QTest::newRow("name of 1 MiB without a space") << Maker([] {
-        QJsonObject content = base();
-        content.insert("name", QString(1 << 20, QLatin1Char('x')));
-        return exportOf(content);
-    }) << ok << 2000;
-    QTest::newRow("note of 1 MiB without a space") << Maker([] {
-        QJsonObject content = base();
-        content.insert("moods", QJsonArray{mood("2026-03-05T08:00:00", QString(1 << 20, QLatin1Char('n'))),
-                                           mood("2026-03-06T08:00:00", "short")});
-        return exportOf(content);
-    }) << ok << 2000;
-    QTest::newRow("20 MiB of notes in words, one day") << Maker([] {
-        QJsonObject content = base();
-        QJsonArray moods;
-        const QString note = QStringLiteral("slept badly and walked by the river again ").repeated(2500);
-        for (int i = 0; i < 200; ++i)
-            moods.append(mood(QStringLiteral("2026-03-31T%1:%2:00")
-                                  .arg(i / 60, 2, 10, QLatin1Char('0'))
-                                  .arg(i % 60, 2, 10, QLatin1Char('0')),
-                              note));
-        content.insert("moods", moods);
-        return exportOf(content);
-    }) << ok << 10000;
-    QTest::newRow("about me of 1 MiB without a space") << Maker([] {
-        QJsonObject content = base();
-        content.insert("aboutMe", QJsonArray{QJsonObject{{"heading", QString(1 << 20, QLatin1Char('h'))},
-                                                         {"text", QString(1 << 20, QLatin1Char('t'))}}});
-        return exportOf(content);
-    }) << ok << 2000;
-    QTest::newRow("trigger name of 1 MiB without a space") << Maker([] {
-        QJsonObject content = base();
-        content.insert("triggers",
-                       QJsonArray{QJsonObject{
-                           {"stamp", "2026-03-31T09:00:00"},
-                           {"items", QJsonArray{QJsonObject{{"name", QString(1 << 20, 'q')}, {"intensity", 5}}}}}});
-        return exportOf(content);
-    }) << ok << 2000;
-    QTest::newRow("extreme numbers") << Maker([] { return fixture("extreme_numbers.json"); }) << ok << 2000;
+    // Made by make_large.py into the build tree (the hostile_fixtures test).
+    QTest::newRow("name of 1 MiB without a space") << LARGE_DIR + "long_name.json" << ok << 2000;
+    QTest::newRow("note of 1 MiB without a space") << LARGE_DIR + "long_note.json" << ok << 2000;
+    QTest::newRow("20 MiB of notes in words, one day") << LARGE_DIR + "notes_20mib.json" << ok << 10000;
+    QTest::newRow("about me of 1 MiB without a space") << LARGE_DIR + "long_about_me.json" << ok << 2000;
+    QTest::newRow("trigger name of 1 MiB without a space") << LARGE_DIR + "long_trigger_name.json" << ok << 2000;
+    QTest::newRow("deep nesting") << LARGE_DIR + "deep_nesting.json" << damaged << 2000;
+    // Committed beside make_large.py.
+    QTest::newRow("extreme numbers") << HOSTILE_DIR + "extreme_numbers.json" << ok << 2000;
     // The years 1 to 9999: every one of their 3,652,059 days is summarised.
-    QTest::newRow("date limits") << Maker([] { return fixture("date_limits.json"); }) << ok << 6000;
-    QTest::newRow("duplicate keys") << Maker([] { return fixture("duplicate_keys.json"); }) << ok << 2000;
-    QTest::newRow("numbers that are not numbers") << Maker([] { return fixture("not_numbers.json"); }) << ok << 2000;
-    QTest::newRow("invalid UTF-8") << Maker([] { return fixture("invalid_utf8.json"); }) << damaged << 2000;
-    QTest::newRow("deep nesting") << Maker([] {
-        QByteArray content = R"({"format": 1, "from": "2026-03-01", "to": "2026-03-02", "moods": )";
-        content += QByteArray(100000, '[') + QByteArray(100000, ']') + '}';
-        return exportOf(content);
-    }) << damaged << 2000;
+    QTest::newRow("date limits") << HOSTILE_DIR + "date_limits.json" << ok << 6000;
+    QTest::newRow("duplicate keys") << HOSTILE_DIR + "duplicate_keys.json" << ok << 2000;
+    QTest::newRow("numbers that are not numbers") << HOSTILE_DIR + "not_numbers.json" << ok << 2000;
+    QTest::newRow("invalid UTF-8") << HOSTILE_DIR + "invalid_utf8.json" << damaged << 2000;
 }
 
 void TestHostile::opens()
 {
-    QFETCH(Maker, make);
+    QFETCH(QString, file);
     QFETCH(int, result);
     QFETCH(int, milliseconds);
-    const QByteArray file = make();
+    const QByteArray content = fixture(file);
 
     MainWindow window;
     window.resize(1180, 800);
@@ -147,7 +87,7 @@ void TestHostile::opens()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(int(window.openContent(file, PASSWORD)), result);
+    QCOMPARE(int(window.openContent(content, PASSWORD)), result);
     auto *tabs = window.findChild<QTabWidget *>("tabs");
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
