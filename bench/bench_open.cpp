@@ -214,6 +214,24 @@ int main(int argc, char **argv)
                 medianOf(3, [&] { moods->sortByColumn(c, c % 2 ? Qt::AscendingOrder : Qt::DescendingOrder); }));
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
         auto *entries = window.findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
+        // Every other table, each column sorted; and the cells the heap of the pages holds.
+        QStringList otherSorts;
+        qint64 cells = 0;
+        for (int i = 0; i < entries->count(); ++i) {
+            auto *table = static_cast<QTableWidget *>(entries->widget(i));
+            cells += qint64(table->rowCount()) * table->columnCount();
+            if (table == moods)
+                continue;
+            double longest = 0;
+            for (int c = 0; c < table->columnCount(); ++c)
+                longest = std::max(longest, medianOf(3, [&] {
+                                       table->sortByColumn(c, c % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
+                                   }));
+            otherSorts << QStringLiteral("%1 %2 rows, longest %3 ms")
+                              .arg(entries->tabText(i))
+                              .arg(table->rowCount())
+                              .arg(longest, 0, 'f', 0);
+        }
         tabs->setCurrentIndex(0);
         untilIdle();
         const double firstShow = milliseconds([&] {
@@ -245,6 +263,10 @@ int main(int argc, char **argv)
         for (double s : sorts)
             std::printf(" %.0f", s);
         std::printf(" ms (longest %.0f)\n", *std::max_element(sorts.begin(), sorts.end()));
+        std::printf("  sorting the other tables by each column: %s\n",
+                    qPrintable(otherSorts.join(QStringLiteral("; "))));
+        std::printf("  table cells: %lld, pages' heap per cell: %.0f bytes\n", cells,
+                    (heapOpen - heapData) * 1024.0 * 1024.0 / double(std::max<qint64>(cells, 1)));
         std::printf("  peak resident after an open: %.0f MiB = %.1fx the content JSON (process at start: %.0f MiB)\n",
                     peakMiB, peakMiB / contentMiB, processBaseMiB);
         std::printf("  heap after opens 1, 2, 10: %.1f, %.1f, %.1f MiB\n\n", heaps.front(), heaps[1], heaps.back());
