@@ -3,7 +3,10 @@
 
 #include "app/mainwindow.h"
 #include "support/modalwatcher.h"
+#include "support/records.h"
+#include "timeline/timelinewidget.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QLabel>
@@ -37,6 +40,7 @@ private slots:
     void germanCatalogue_data();
     void germanCatalogue();
     void germanFrame();
+    void germanChartForScreenReaders();
 };
 
 static QAction *findAction(QMenuBar *bar, const QString &menuTitle, const QString &actionText)
@@ -290,6 +294,40 @@ void TestMainWindow::germanFrame()
     findAction(window.menuBar(), "&Hilfe", "Ü&ber Vindoro Viewer")->trigger();
     QCOMPARE(watcher.seen.at(0).title, QStringLiteral("Über Vindoro Viewer"));
     QVERIFY(watcher.seen.at(0).informative.contains(QStringLiteral("Dies sind Einträge")));
+}
+
+// A screen reader hears the chart's name, series and selected day in German,
+// with the day in the German locale's words.
+void TestMainWindow::germanChartForScreenReaders()
+{
+    QTranslator program;
+    QVERIFY(program.load(QStringLiteral(":/viewer/translations/viewer_de.qm")));
+    QCoreApplication::installTranslator(&program);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ExportData data;
+    data.from = QDate(2026, 3, 2);
+    data.to = QDate(2026, 3, 8);
+    data.loaded = true;
+    data.moods = {moodEntry(QDateTime(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC), 1, 40, 20)};
+    data.summarize();
+    TimelineWidget chart;
+    chart.resize(600, 420);
+    chart.setData(&data);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.selectDay(QDate(2026, 3, 3));
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&chart);
+    QVERIFY(face);
+    const QString name = face->text(QAccessible::Name);
+    const QString description = face->text(QAccessible::Description);
+    const QString value = face->text(QAccessible::Value);
+    QCoreApplication::removeTranslator(&program);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(name, QStringLiteral("Zeitverlauf-Diagramm"));
+    QVERIFY2(description.startsWith(QLatin1String("Pro Tag: Wohlbefinden, Energie, Stress")), qPrintable(description));
+    QCOMPARE(value,
+             QStringLiteral("Mittwoch, 4. März 2026\nWohlbefinden: 75 %\nEnergie: 40 %\nStress: 20 %\n1 Stimmung"));
 }
 
 QTEST_MAIN(TestMainWindow)
