@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -656,7 +657,16 @@ void TestEntries::longTextsReadWhole()
     QVERIFY(reader);
     QCOMPARE(reader->partCount(), 105);
     QCOMPARE(readerText(reader), run);
-    reader->close();
+    QPushButton *next = nullptr;
+    for (QPushButton *button : reader->findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("&Next part"))
+            next = button;
+    }
+    QVERIFY(next);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(reader->currentPart(), 1);
+    QCOMPARE(reader->findChild<QTextBrowser *>("wholeText")->toPlainText(), run.mid(10000, 10000));
+    QTest::keyClick(reader, Qt::Key_Escape);
     QTRY_VERIFY(window->findChildren<TextReader *>().isEmpty());
 
     moods->setCurrentCell(2, notes);
