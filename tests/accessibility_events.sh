@@ -10,21 +10,9 @@ set -u
 test=$1
 shift
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb dbus-daemon "$launcher"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/test installs it on Debian)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/support/harness.sh"
+require_tools Xvfb dbus-daemon "$launcher"
+start_work
 fail() {
     echo "FAIL: $1"
     cat "$work"/*.log
@@ -34,14 +22,11 @@ fail() {
 mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
+start_xvfb || fail "Xvfb did not start"
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && [ -s "$work/bus" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
+for _ in $(seq 50); do [ -s "$work/bus" ] && break; sleep 0.1; done
 [ -s "$work/bus" ] || fail "the session bus did not start"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 
 # The launcher's own bus daemon and the registry go when the launcher does.

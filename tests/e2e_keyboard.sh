@@ -10,21 +10,9 @@
 set -u
 viewer=$1 demo=$2 password=$3 title=$4 screenshot=${5:-}
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/test installs it on Debian)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/support/harness.sh"
+require_tools Xvfb xdotool
+start_work
 fail() {
     echo "FAIL: $1"
     xdotool search --name . getwindowname %@ 2>/dev/null | sed 's/^/  window: /'
@@ -32,23 +20,10 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+start_xvfb || fail "Xvfb did not start"
 mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 
-wait_window() {
-    local seconds=$1 pattern=$2 id
-    for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 focus() {
     for _ in $(seq 50); do
         xdotool windowfocus "$1" 2>/dev/null

@@ -9,41 +9,14 @@
 set -u
 viewer=$1 demo=$2 password=$3 title=$4
 
-for tool in strace Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/test installs it on Debian)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/support/harness.sh"
+require_tools strace Xvfb xdotool
+start_work
+start_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 # What a desktop session provides: a private runtime folder, and no session
 # bus to start one for (the toolkit would otherwise try to launch one).
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="disabled:"
-
-wait_window() {
-    local seconds=$1 pattern=$2 id
-    for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 
 log="$work/trace.log"
 strace -f -qq -e trace=%file,%network,%process -o "$log" "$viewer" "$demo" >"$work/viewer.log" 2>&1 &

@@ -10,22 +10,10 @@
 set -u
 build=$1 source=$2 id=$3 version=$4
 
-for tool in desktop-file-validate appstreamcli update-mime-database update-desktop-database xdg-mime gio file \
-    lintian dpkg-deb dpkg-shlibdeps cpack Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/test installs it on Debian)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/support/harness.sh"
+require_tools desktop-file-validate appstreamcli update-mime-database update-desktop-database xdg-mime gio file \
+    lintian dpkg-deb dpkg-shlibdeps cpack Xvfb xdotool
+start_work
 failures=0
 check() {
     if eval "$2"; then echo "PASS  $1"; else echo "FAIL  $1"; failures=$((failures + 1)); fi
@@ -76,18 +64,10 @@ if [ -n "$deb" ]; then
     check "--version prints the name and version" "[ \"\$('$viewer' --version)\" = 'Vindoro Viewer $version' ]"
     check "--help prints the usage and exits 0" "'$viewer' --help | grep -q '^Usage: vindoro-viewer \[FILE\]'"
 
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+    start_xvfb
     "$viewer" >"$work/viewer.log" 2>&1 &
     pids+=($!)
-    shown=""
-    for _ in $(seq 100); do
-        shown=$(xdotool search --onlyvisible --name '^Vindoro Viewer$' 2>/dev/null | head -n 1)
-        [ -n "$shown" ] && break
-        sleep 0.1
-    done
+    shown=$(wait_window 10 '^Vindoro Viewer$')
     check "the unpacked program shows its welcome window" "[ -n '$shown' ]"
 fi
 

@@ -1,0 +1,50 @@
+# What the shell tests that run real programs share; sourced, not run.
+#   require_tools TOOL...   exits 77 (skipped) at the first tool not installed
+#   start_work              makes the temporary folder $work; at exit every
+#                           process in $pids is stopped and $work removed
+#   start_xvfb              a private X server; exports DISPLAY and
+#                           QT_QPA_PLATFORM=xcb; fails when it did not start
+#   wait_window SECONDS PATTERN
+#                           prints the id of a visible window whose name
+#                           matches, once there is one; fails after SECONDS
+
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (scripts/test installs it on Debian)"
+            exit 77
+        fi
+    done
+}
+
+start_work() {
+    work=$(mktemp -d)
+    pids=()
+    trap stop_work EXIT
+}
+
+stop_work() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || return 1
+    export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+}
+
+wait_window() {
+    local seconds=$1 pattern=$2 id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
