@@ -1,10 +1,8 @@
 // Key derivation against the floor the toolkit's HMAC allows, counter-mode
 // throughput, and opening a 1 MiB envelope.
 
+#include "bench/hmacfloor.h"
 #include "crypto/cryptolibrary.h"
-
-#include <QMessageAuthenticationCode>
-#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -19,27 +17,10 @@ void pbkdf2(benchmark::State &state)
         benchmark::DoNotOptimize(CryptoLibrary::pbkdf2Sha256(PASSWORD, SALT, CryptoLibrary::ITERATIONS, 64));
 }
 
-// The least any PBKDF2 on this HMAC can do: the same number of HMAC
-// computations over one reset-and-reused object, without the XOR or any copy.
-void hmacFloor(benchmark::State &state)
+void hmacFloorBench(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QMessageAuthenticationCode mac(QCryptographicHash::Sha256, PASSWORD);
-        for (quint32 block = 1; block <= 2; ++block) {
-            char number[4];
-            qToBigEndian(block, number);
-            mac.reset();
-            mac.addData(SALT);
-            mac.addData(number, 4);
-            QByteArray u = mac.result();
-            for (int i = 1; i < CryptoLibrary::ITERATIONS; ++i) {
-                mac.reset();
-                mac.addData(u);
-                u = mac.result();
-            }
-            benchmark::DoNotOptimize(u);
-        }
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hmacFloor(PASSWORD, SALT));
 }
 
 void aesCtr(benchmark::State &state)
@@ -70,7 +51,7 @@ void decrypt1MiB(benchmark::State &state)
 } // namespace
 
 BENCHMARK(pbkdf2)->Name("pbkdf2Sha256/310000/64")->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(hmacFloor)->Name("hmacFloor/310000/64")->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(hmacFloorBench)->Name("hmacFloor/310000/64")->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(aesCtr)->Name("aes256Ctr/64MiB")->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(decrypt1MiB)->Name("decrypt/1MiB/iter1000")->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 //   build/bench/bench_open [YEARS...]     (default 1 3 10 30)
 
 #include "app/mainwindow.h"
+#include "bench/hmacfloor.h"
 #include "crypto/cryptolibrary.h"
 #include "tools/exportwriter.h"
 
@@ -18,11 +19,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QJsonDocument>
-#include <QMessageAuthenticationCode>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,27 +66,10 @@ void untilIdle()
     }
 }
 
-// The least any PBKDF2 on the toolkit's HMAC can do, on one thread: the same
-// number of HMAC computations over one reset-and-reused object.
 void bareKeyDerivation()
 {
-    const QByteArray salt(16, 's');
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, PASSWORD.toUtf8());
-    for (quint32 block = 1; block <= 2; ++block) {
-        char number[4];
-        qToBigEndian(block, number);
-        mac.reset();
-        mac.addData(salt);
-        mac.addData(number, 4);
-        QByteArray u = mac.result();
-        for (int i = 1; i < CryptoLibrary::ITERATIONS; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-        }
-        if (u.isEmpty())
-            std::abort();
-    }
+    if (hmacFloor(PASSWORD.toUtf8(), QByteArray(16, 's')).isEmpty())
+        std::abort();
 }
 
 qint64 statusKiB(const char *field)
