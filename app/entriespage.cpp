@@ -4,6 +4,7 @@
 #include "app/copyblocker.h"
 #include "app/mainwindow.h"
 #include "app/rowsizing.h"
+#include "data/textpool.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -178,30 +179,6 @@ private:
     qint64 order = 0;
     int keyType = QMetaType::UnknownType;
     bool intKey = false;
-};
-
-// One shared copy of each text that many cells show (a time, a percent, a
-// mood's name), instead of one allocation per cell.
-class TextPool
-{
-public:
-    const QString &operator()(const QString &text)
-    {
-        const auto known = texts.constFind(text);
-        return known != texts.constEnd() ? *known : *texts.insert(text, text);
-    }
-
-    template <typename Key, typename Make>
-    const QString &cached(QHash<Key, QString> &cache, const Key &key, Make make)
-    {
-        auto it = cache.constFind(key);
-        if (it == cache.constEnd())
-            it = cache.insert(key, (*this)(make()));
-        return *it;
-    }
-
-private:
-    QHash<QString, QString> texts;
 };
 
 } // namespace

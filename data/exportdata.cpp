@@ -3,8 +3,8 @@
 #include "crypto/cryptolibrary.h"
 #include "data/dataexportformat.h"
 #include "data/inflate.h"
+#include "data/textpool.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,22 +72,7 @@ QJsonArray readArray(const QJsonObject &object, const QString &key)
     return object.value(key).toArray();
 }
 
-// One shared copy of each text that many records repeat (a scale's or an
-// activity's name, a time, a note written again), instead of one per record.
-class Interner
-{
-public:
-    QString operator()(const QString &text)
-    {
-        const auto known = texts.constFind(text);
-        return known != texts.constEnd() ? *known : *texts.insert(text, text);
-    }
-
-private:
-    QHash<QString, QString> texts;
-};
-
-MoodEntry readMood(const QJsonObject &object, Interner &intern)
+MoodEntry readMood(const QJsonObject &object, TextPool &intern)
 {
     MoodEntry mood;
     mood.stamp = readDateTime(object, QStringLiteral("stamp"));
@@ -103,7 +88,7 @@ MoodEntry readMood(const QJsonObject &object, Interner &intern)
     return mood;
 }
 
-TriggerEntry readTrigger(const QJsonObject &object, Interner &intern)
+TriggerEntry readTrigger(const QJsonObject &object, TextPool &intern)
 {
     TriggerEntry trigger;
     trigger.stamp = readDateTime(object, QStringLiteral("stamp"));
@@ -116,7 +101,7 @@ TriggerEntry readTrigger(const QJsonObject &object, Interner &intern)
     return trigger;
 }
 
-Activity readActivity(const QJsonObject &object, Interner &intern)
+Activity readActivity(const QJsonObject &object, TextPool &intern)
 {
     Activity activity;
     activity.day = readDate(object, QStringLiteral("day"));
@@ -211,7 +196,7 @@ LoadResult ExportData::load(const QByteArray &fileContent, const QString &passwo
     activitiesShared = content.contains(QStringLiteral("activities"));
     routinesShared = content.contains(QStringLiteral("routines"));
 
-    Interner intern;
+    TextPool intern;
     // Notes count before the stamp test: a dropped entry's note was still shared.
     for (const QJsonValue &element : readArray(content, QStringLiteral("moods"))) {
         MoodEntry mood = readMood(element.toObject(), intern);
