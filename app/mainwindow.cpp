@@ -194,18 +194,16 @@ MainWindow::MainWindow(QWidget *parent)
     installEventFilter(new StatusTipBlocker(this));
 
     // Ctrl+Tab and Ctrl+Shift+Tab move between the result pages from anywhere in them.
-    auto *nextPage =
-        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(nextPage, &QShortcut::activated, this, [this] {
-        if (tabs->count() > 0)
-            tabs->setCurrentIndex((tabs->currentIndex() + 1) % tabs->count());
-    });
-    auto *previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), tabs, nullptr, nullptr,
-                                       Qt::WidgetWithChildrenShortcut);
-    connect(previousPage, &QShortcut::activated, this, [this] {
-        if (tabs->count() > 0)
-            tabs->setCurrentIndex((tabs->currentIndex() + tabs->count() - 1) % tabs->count());
-    });
+    const std::pair<QKeySequence, int> pageKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}};
+    for (const auto &[keys, step] : pageKeys) {
+        auto *shortcut = new QShortcut(keys, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        const int by = step;
+        connect(shortcut, &QShortcut::activated, this, [this, by] {
+            if (tabs->count() > 0)
+                tabs->setCurrentIndex((tabs->currentIndex() + tabs->count() + by) % tabs->count());
+        });
+    }
     updateTitle();
 }
 
