@@ -102,7 +102,17 @@ def visible(driver, element_id):
     return driver.find_element(By.ID, element_id).is_displayed()
 
 
+def wait_frame_loaded(driver, timeout=30):
+    """The content's frame loads its srcdoc on its own time, after the page has opened."""
+    deadline = time.monotonic() + timeout
+    script = ("var d = document.getElementById('frame').contentDocument;"
+              "return !!d && d.URL === 'about:srcdoc' && d.readyState === 'complete';")
+    while time.monotonic() < deadline and not driver.execute_script(script):
+        time.sleep(0.005)
+
+
 def frame_text(driver):
+    wait_frame_loaded(driver)
     driver.switch_to.frame(driver.find_element(By.ID, "frame"))
     try:
         return driver.find_element(By.TAG_NAME, "body").text, driver.execute_script("return document.title")
@@ -208,6 +218,7 @@ def main():
 
         driver.get("file://" + plain)
         result, _ = type_and_open(driver, PASSWORD)
+        wait_frame_loaded(driver)
         text = driver.execute_script("return document.getElementById('frame').contentDocument.body.innerText")
         check(result == "open" and text.rstrip("\n") == plain_text.rstrip("\n"),
               "plain text keeps its line breaks and shows markup as text: %r" % text[:60])
@@ -225,6 +236,7 @@ def main():
         for size, path in sorted(big.items()):
             driver.get("file://" + path)
             result, seconds = type_and_open(driver, PASSWORD)
+            wait_frame_loaded(driver)
             length = driver.execute_script(
                 "return document.getElementById('frame').contentDocument.body.textContent.length")
             label = "%d MiB" % (size >> 20)
