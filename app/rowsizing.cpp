@@ -1,6 +1,7 @@
 #include "app/rowsizing.h"
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
@@ -17,6 +18,8 @@ namespace {
 // After a resize, the rows are measured once nothing has changed for this
 // long: a drag of the window's or a column's edge ends in one measurement.
 constexpr int SETTLE_MS = 120;
+// The longest the event loop is kept busy measuring texts ahead of a showing.
+constexpr int AHEAD_SLICE_MS = 8;
 
 // The shapes of the texts of one table, each distinct text measured with the
 // font once. A row whose texts all fit their columns line by line is as tall
@@ -36,6 +39,7 @@ public:
         dateShapes.clear();
         numberShapes.clear();
         widest.clear();
+        breaks.clear();
         heightForLines.clear();
         fittedFor.clear();
     }
@@ -52,8 +56,7 @@ public:
         if (room == fittedFor)
             return false;
         fittedFor = room;
-        if (widest.size() != columns)
-            measureColumns();
+        measureColumns();
 
         // Only a column with a line break or a line wider than its room can
         // make a row taller; the others need no look at their cells.
@@ -128,6 +131,41 @@ public:
     }
 
     void invalidate() { fittedFor.clear(); }
+
+    // The widest line and whether any text breaks, per column, from the
+    // rows not measured yet on, until done (true) or the deadline passed.
+    bool measureColumns(const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever))
+    {
+        const int columns = table->columnCount();
+        if (widest.size() != columns) {
+            widest = QList<qreal>(columns, 0);
+            breaks = QList<bool>(columns, false);
+            measuredRows = 0;
+        }
+        const int rows = table->rowCount();
+        while (measuredRows < rows) {
+            for (int c = 0; c < columns; ++c) {
+                const Shape shape = cellShape(measuredRows, c);
+                breaks[c] = breaks.at(c) || shape.lines > 1;
+                widest[c] = std::max(widest.at(c), shape.width);
+            }
+            ++measuredRows;
+            if (measuredRows % 64 == 0 && deadline.hasExpired())
+                break;
+        }
+        return measuredRows >= rows;
+    }
+
+    // Rows moved (a sort) while the columns were half measured: what is
+    // measured no longer tells which rows are left, so they start again; the
+    // texts' shapes stay known.
+    void rowsMoved()
+    {
+        if (measuredRows < table->rowCount()) {
+            widest.clear();
+            breaks.clear();
+        }
+    }
 
 private:
     // A cell that may wrap, with the most lines of the row's other cells
@@ -205,8 +243,13 @@ private:
     Shape shapeOf(const QString &text)
     {
         auto it = shapes.constFind(text);
-        if (it != shapes.constEnd())
-            return *it;
+        if (it == shapes.constEnd())
+            it = shapes.insert(text, measured(text));
+        return *it;
+    }
+
+    Shape measured(const QString &text) const
+    {
         const QFontMetricsF metrics(table->font());
         Shape shape;
         // The delegate shows a line feed as a line separator.
@@ -220,21 +263,7 @@ private:
             shape.width = metrics.horizontalAdvance(text);
         }
         shape.id = int(shapes.size());
-        return *shapes.insert(text, shape);
-    }
-
-    void measureColumns()
-    {
-        const int columns = table->columnCount();
-        widest = QList<qreal>(columns, 0);
-        breaks = QList<bool>(columns, false);
-        for (int r = 0; r < table->rowCount(); ++r) {
-            for (int c = 0; c < columns; ++c) {
-                const Shape shape = cellShape(r, c);
-                breaks[c] = breaks.at(c) || shape.lines > 1;
-                widest[c] = std::max(widest.at(c), shape.width);
-            }
-        }
+        return shape;
     }
 
     QTableWidget *table;
@@ -244,6 +273,7 @@ private:
     QHash<int, int> heightForLines;
     QList<qreal> widest;
     QList<bool> breaks;
+    int measuredRows = 0;
     QList<int> fittedFor;
 };
 
@@ -257,6 +287,19 @@ public:
     {
         settle.setSingleShot(true);
         connect(&settle, &QTimer::timeout, this, &RowFitter::fitIfShown);
+        // Measuring every text of a long table takes longer than a person
+        // should wait for its first showing, so it is done ahead, in slices
+        // short enough not to be noticed, while the table is not shown yet.
+        connect(&ahead, &QTimer::timeout, this, [this] {
+            if (measure.measureColumns(QDeadlineTimer(AHEAD_SLICE_MS)))
+                ahead.stop();
+        });
+        ahead.start(0);
+        connect(table->model(), &QAbstractItemModel::layoutChanged, this, [this] {
+            measure.rowsMoved();
+            if (!ahead.isActive())
+                ahead.start(0);
+        });
         connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { schedule(SETTLE_MS); });
         table->installEventFilter(this);
         table->viewport()->installEventFilter(this);
@@ -283,6 +326,7 @@ public:
         case QEvent::StyleChange:
             if (watched == table) {
                 measure.forgetFont();
+                ahead.start(0);
                 schedule(0);
             }
             break;
@@ -304,6 +348,7 @@ private:
     QTableWidget *table;
     RowMeasure measure;
     QTimer settle;
+    QTimer ahead;
 };
 
 } // namespace

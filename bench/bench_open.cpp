@@ -214,15 +214,26 @@ int main(int argc, char **argv)
                               .arg(table->rowCount())
                               .arg(longest, 0, 'f', 0);
         }
-        tabs->setCurrentIndex(0);
-        untilIdle();
-        const double firstShow = milliseconds([&] {
-            tabs->setCurrentWidget(entries);
-            entries->setCurrentIndex(0);
-            moods->repaint();
+        // The first showing of each table after a fresh open, as a person
+        // who reads the Overview first and then turns to the table.
+        QStringList firstShows;
+        double firstShow = 0;
+        for (int i = 0; i < entries->count(); ++i) {
+            if (window.openContent(quickFile, PASSWORD) != LoadResult::Ok)
+                std::abort();
             untilIdle();
-        });
-        tabs->setCurrentIndex(0);
+            const double shown = milliseconds([&] {
+                tabs->setCurrentWidget(entries);
+                entries->setCurrentIndex(i);
+                entries->currentWidget()->repaint();
+                untilIdle();
+            });
+            if (i == 0)
+                firstShow = shown;
+            firstShows << QStringLiteral("%1 %2 ms").arg(entries->tabText(i)).arg(shown, 0, 'f', 0);
+            tabs->setCurrentIndex(0);
+            untilIdle();
+        }
 
         // Ten opens in a row: the heap after the last is the heap after the first.
         std::vector<double> heaps;
@@ -241,6 +252,7 @@ int main(int argc, char **argv)
         std::printf("  fillEntries: %.0f ms (of it, Moods column sizing %.0f ms, first sort of Moods %.0f ms)\n", fill,
                     columns, firstSort);
         std::printf("  first showing of the Moods table (rows fitted): %.0f ms\n", firstShow);
+        std::printf("  first showing of each table: %s\n", qPrintable(firstShows.join(QStringLiteral("; "))));
         std::printf("  sorting Moods by each column:");
         for (double s : sorts)
             std::printf(" %.0f", s);

@@ -119,6 +119,7 @@ private slots:
     void notesMakeRowsTaller();
     void rowsFitTheShownWidths();
     void rowHeightsAsTheToolkitSizesThem();
+    void sortedWhileMeasuredAhead();
     void rebuildAndClose();
     void nothingReachesTheClipboard();
     void tablesForScreenReaders();
@@ -456,6 +457,37 @@ void TestEntries::rowHeightsAsTheToolkitSizesThem()
     QVERIFY(reference->rowHeight(1200) > reference->rowHeight(1));
     QVERIFY(reference->rowHeight(1300) > reference->rowHeight(1));
     QVERIFY(heights.size() >= 3); // one line, two lines, wrapped texts
+}
+
+// A long table's texts are measured ahead of its showing, a slice at a time;
+// a sort half-way moves rows already measured and rows not yet measured
+// around. The one text wider than its column lies at the end until the sort
+// brings it to the front, and its row must still be fitted once shown.
+void TestEntries::sortedWhileMeasuredAhead()
+{
+    QTableWidget shown(12000, 3);
+    shown.setWordWrap(true);
+    shown.horizontalHeader()->setStretchLastSection(true);
+    shown.resize(600, 300);
+    for (int r = 0; r < shown.rowCount(); ++r) {
+        auto *day = new QTableWidgetItem;
+        day->setData(Qt::DisplayRole, r);
+        shown.setItem(r, 0, day);
+        shown.setItem(r, 1,
+                      new QTableWidgetItem(r == shown.rowCount() - 1 ? QStringLiteral("wide ").repeated(40)
+                                                                     : QStringLiteral("narrow")));
+        shown.setItem(r, 2, new QTableWidgetItem(QStringLiteral("note %1 of a long table").arg(r)));
+    }
+    shown.setColumnWidth(0, 80);
+    shown.setColumnWidth(1, 120);
+    keepRowsFitted(&shown);
+    QCoreApplication::processEvents(); // one slice of the measuring ahead, far from the end
+    shown.sortItems(0, Qt::DescendingOrder);
+    QCOMPARE(shown.item(0, 1)->text().size(), 200);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QTRY_VERIFY(shown.rowHeight(0) > 2 * shown.rowHeight(1));
+    QTRY_COMPARE(unfittedRows(&shown), QString());
 }
 
 void TestEntries::rebuildAndClose()

@@ -61,6 +61,10 @@ private slots:
     void painting();
     void emptyPainting();
     void extremePlanPainting();
+    void outsideDaysPainted_data();
+    void outsideDaysPainted();
+    void monthLabelsApart_data();
+    void monthLabelsApart();
     void longestPeriodReachable();
     void keys_data();
     void keys();
@@ -368,6 +372,98 @@ void TestTimeline::extremePlanPainting()
              QStringLiteral("<b>Tuesday, March 3, 2026</b><br>Planned energy: 4294967294 (budget -2147483648)"));
     QCOMPARE(widget.tooltip(FROM.addDays(2)),
              QStringLiteral("<b>Wednesday, March 4, 2026</b><br>Planned energy: -2147483648 (budget -2147483648)"));
+}
+
+void TestTimeline::outsideDaysPainted_data()
+{
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("from the cached layer") << true;
+    QTest::newRow("drawn directly") << false;
+}
+
+// Entries a day before the period and a day after it keep their bars, left of
+// the first column (in the margin of the axis labels) and right of the last.
+void TestTimeline::outsideDaysPainted()
+{
+    QFETCH(bool, cached);
+    ExportData data = period(FROM, FROM.addDays(9));
+    data.energyBudget = 12;
+    data.triggers = {TriggerEntry{QDateTime(FROM.addDays(-1), QTime(9, 0), Qt::UTC), QString(), {{"Noise", 10}}},
+                     TriggerEntry{QDateTime(FROM.addDays(10), QTime(9, 0), Qt::UTC), QString(), {{"Noise", 10}}}};
+    data.activities = {Activity{FROM.addDays(-1), QString(), 0, "Work", 20, false},
+                       Activity{FROM.addDays(10), QString(), 0, "Work", 5, false}};
+    data.summarize();
+    TimelineWidget widget;
+    widget.setLayerCached(cached);
+    widget.setData(&data);
+    widget.setPixelsPerDay(20);
+    widget.resize(widget.fullWidth(), 420);
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    widget.render(&image);
+
+    const int before = widget.xForDay(FROM.addDays(-1));
+    const int after = widget.xForDay(FROM.addDays(10));
+    QCOMPARE(before, 56 - 10);
+    QCOMPARE(after, 56 + 10 * 20 + 10);
+    QVERIFY(after < widget.width());
+    QCOMPARE(image.pixelColor(before, widget.triggerRect().top() + 1).name(), QStringLiteral("#8e5bb5"));
+    QCOMPARE(image.pixelColor(after, widget.triggerRect().bottom() - 1).name(), QStringLiteral("#8e5bb5"));
+    QCOMPARE(image.pixelColor(before, widget.planRect().top() + 1).name(), QStringLiteral("#d96a1a"));
+    QCOMPARE(image.pixelColor(after, widget.planRect().bottom() - 1).name(), QStringLiteral("#7a868f"));
+}
+
+void TestTimeline::monthLabelsApart_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("firstDayLabelled");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("English, weeks") << english << 18 << false;
+    QTest::newRow("German, weeks") << german << 18 << false;
+    QTest::newRow("English, whole period") << english << 3 << false;
+    QTest::newRow("English, widest days") << english << 80 << true;
+    QTest::newRow("German, widest days") << german << 80 << true;
+}
+
+// A period that starts two days before the first of a month: the name at its
+// first day is left out where it would run into the next month's, which is
+// always drawn; with room enough both are there.
+void TestTimeline::monthLabelsApart()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, pixels);
+    QFETCH(bool, firstDayLabelled);
+    QLocale::setDefault(locale);
+    const QDate from(1994, 12, 30);
+    const ExportData data = period(from, QDate(1995, 3, 20));
+    TimelineWidget widget;
+    widget.setData(&data);
+    widget.setPixelsPerDay(pixels);
+    widget.resize(widget.fullWidth(), 420);
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    widget.render(&image);
+    QLocale::setDefault(QLocale::c());
+
+    const QColor base = widget.palette().color(QPalette::Base);
+    auto inked = [&](int left, int right) {
+        for (int x = left; x < right; ++x)
+            for (int y = 4; y < 22; ++y)
+                if (image.pixelColor(x, y) != base)
+                    return true;
+        return false;
+    };
+    const int fromLeft = 56;
+    const int januaryLeft = 56 + 2 * pixels;
+    const int februaryLeft = 56 + 33 * pixels;
+    QCOMPARE(inked(fromLeft + 1, januaryLeft), firstDayLabelled);
+    QVERIFY2(inked(januaryLeft + 1, januaryLeft + 30), "the first of January is labelled");
+    // Nothing between the January name (in a font at most as large as the
+    // widget's) and February's column.
+    const int januaryWidth =
+        QFontMetrics(widget.font()).horizontalAdvance(locale.toString(QDate(1995, 1, 1), QStringLiteral("MMMM yyyy")));
+    if (31 * pixels > januaryWidth + 20)
+        QVERIFY2(!inked(januaryLeft + 4 + januaryWidth + 2, februaryLeft), "nothing between two month names");
 }
 
 // Half a year with gaps, triggers and a plan, for comparing pictures.

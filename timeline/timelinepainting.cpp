@@ -228,6 +228,15 @@ QDate TimelineWidget::lastDayBefore(int x) const
     return std::min(exportData->to, exportData->from.addDays((qint64(x) - CHART_LEFT) / pixelsPerDay));
 }
 
+// Entries outside the period keep their place on the same scale, left of its
+// first column or right of its last, so the day of x is not bounded by it.
+QDate TimelineWidget::dayOfColumnAt(int x) const
+{
+    const qint64 offset = qint64(x) - CHART_LEFT;
+    const qint64 floored = offset >= 0 ? offset / pixelsPerDay : -((-offset + pixelsPerDay - 1) / pixelsPerDay);
+    return exportData->from.addDays(floored);
+}
+
 int TimelineWidget::columnLeft(const QDate &day) const
 {
     return CHART_LEFT + int(exportData->from.daysTo(day)) * pixelsPerDay;
@@ -270,8 +279,8 @@ void TimelineWidget::paintLayer(QPainter &painter, const QRect &area) const
     // further out matters, however sparse the moods of a long period are.
     constexpr int REACH = 8;
     constexpr int NEIGHBOURS = 2 * (MAX_BRIDGED_DAYS + 1);
-    const auto moodDays = shown.days.lowerBound(firstDayFrom(area.left() - REACH).addDays(-NEIGHBOURS));
-    const auto moodDaysEnd = shown.days.upperBound(lastDayBefore(area.right() + REACH).addDays(NEIGHBOURS));
+    const auto moodDays = shown.days.lowerBound(dayOfColumnAt(area.left() - REACH).addDays(-NEIGHBOURS));
+    const auto moodDaysEnd = shown.days.upperBound(dayOfColumnAt(area.right() + REACH).addDays(NEIGHBOURS));
 
     // Well-being last, so it lies on top.
     for (Series series : {Stress, Energy, WellBeing}) {
@@ -310,8 +319,8 @@ void TimelineWidget::paintLayer(QPainter &painter, const QRect &area) const
     auto bar = [&](const QRect &band, const QDate &day, int height) {
         return QRect(xForDay(day) - ppd / 2 + inset, band.bottom() - height, barWidth, height);
     };
-    const auto barsFrom = shown.days.lowerBound(firstDayFrom(area.left()));
-    const auto barsTo = shown.days.upperBound(lastDayBefore(area.right()));
+    const auto barsFrom = shown.days.lowerBound(dayOfColumnAt(area.left()));
+    const auto barsTo = shown.days.upperBound(dayOfColumnAt(area.right()));
 
     if (isShown(Triggers)) {
         const QRect band = triggerRect();
@@ -362,14 +371,27 @@ void TimelineWidget::paintDayLabels(QPainter &painter, const QRect &exposed) con
     painter.setFont(font);
 
     // A month's name runs to the right of its first column, a day number 20
-    // pixels to either side of its column's centre.
+    // pixels to either side of its column's centre. A name that would run
+    // into the next month's is left out: the period's first day's when the
+    // first of a month follows a few days later, and any at the narrowest
+    // zooms. Whether a name fits depends on nothing but its own month, so a
+    // paint of a part of the chart decides as a paint of the whole.
     const QLocale locale;
-    const int monthLabelWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("W")) * 24 + 8;
+    const QFontMetrics metrics(font);
+    const int monthLabelWidth = metrics.horizontalAdvance(QStringLiteral("W")) * 24 + 8;
+    const int labelGap = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
     const QDate last = lastDayBefore(exposed.right() + 20);
     for (QDate day = firstDayFrom(exposed.left() - monthLabelWidth); day <= last; day = day.addDays(1)) {
         if (day.day() == 1 || day == shown.from) {
-            painter.setPen(text);
-            painter.drawText(QPoint(columnLeft(day) + 4, 20), locale.toString(day, QStringLiteral("MMMM yyyy")));
+            const QString name = locale.toString(day, QStringLiteral("MMMM yyyy"));
+            const QDate nextMonth = QDate(day.year(), day.month(), 1).addMonths(1);
+            const bool crowded =
+                nextMonth.isValid() && nextMonth <= shown.to
+                && qint64(day.daysTo(nextMonth)) * ppd < 4 + metrics.horizontalAdvance(name) + labelGap;
+            if (!crowded) {
+                painter.setPen(text);
+                painter.drawText(QPoint(columnLeft(day) + 4, 20), name);
+            }
         }
         const bool numbered = ppd >= 22 || (ppd >= 10 && day.dayOfWeek() == 1);
         if (numbered) {

@@ -108,6 +108,8 @@ private:
     [[nodiscard]] QDate firstDayFrom(int x) const;
     [[nodiscard]] QDate lastDayBefore(int x) const;
     [[nodiscard]] int columnLeft(const QDate &day) const;
+    // The day whose column holds x, on the period's scale continued past its ends.
+    [[nodiscard]] QDate dayOfColumnAt(int x) const;
 
     const ExportData *exportData = nullptr;
     // As asked for, and as used: narrower for a period too long for the
