@@ -26,6 +26,7 @@ int main(int argc, char **argv)
             return 0;
         }
     }
+    keepNothing();
     Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VIEWER_DESKTOP_ID));
     QCoreApplication::setApplicationName(QStringLiteral("Vindoro Viewer"));

@@ -427,8 +427,14 @@ void MainWindow::chooseFile()
     QString start = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    // The toolkit's own dialog (see keepNothing), read-only: it offers
+    // neither a new folder nor renaming or deleting.
+    QFileDialog::Options options = QFileDialog::ReadOnly;
+#ifndef Q_OS_MACOS
+    options |= QFileDialog::DontUseNativeDialog;
+#endif
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Vindoro file"), start,
-                                                      tr("Vindoro data (*.vindoro);;All files (*)"));
+                                                      tr("Vindoro data (*.vindoro);;All files (*)"), nullptr, options);
     if (!path.isEmpty())
         openFile(path);
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 #ifdef Q_OS_UNIX
@@ -37,6 +38,18 @@ bool forbidCoreDumps()
     done = prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0 && done;
 #endif
     return done;
+}
+
+void keepNothing()
+{
+#ifndef Q_OS_MACOS
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
+    // Beneath a device, which is no folder and never becomes one, whoever
+    // runs the program: not even root can create a file there.
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, nowhere);
 }
 
 QString commandLineAnswer(const QStringList &arguments)

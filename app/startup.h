@@ -20,6 +20,16 @@ void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator 
 // step took effect.
 [[nodiscard]] bool forbidCoreDumps();
 
+// Keeps the toolkit from writing on the viewer's behalf, before any dialog
+// exists. Its file dialog keeps the folders it showed (the history, the last
+// one visited) in the user's settings: those are read from and written to a
+// place where no file can ever be, so reading finds nothing and writing fails
+// before any file is touched. The desktop's own file chooser (GTK's, made as
+// soon as the toolkit's dialog is) adds the chosen file to the desktop's list
+// of recent files and makes folders of its own: the toolkit's dialogs are used
+// instead, except on macOS.
+void keepNothing();
+
 // What "--help" and "--version" print, or nothing for every other first
 // argument, which is the file to open.
 [[nodiscard]] QString commandLineAnswer(const QStringList &arguments);

@@ -7,10 +7,13 @@
 #include "support/modalwatcher.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QImage>
 #include <QLocale>
 #include <QResource>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -34,6 +37,7 @@ private slots:
     void startupFile_data();
     void startupFile();
     void coreDumpsForbidden();
+    void nothingKept();
     void fileOpenBeforeWindow();
     void fileOpenAfterWindow();
 
@@ -163,6 +167,30 @@ void TestStartup::coreDumpsForbidden()
 #ifdef Q_OS_LINUX
     QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
 #endif
+}
+
+// The toolkit's file dialog saves the folders it showed when it goes; after
+// keepNothing nothing reaches the user's configuration folder, and the
+// desktop's own chooser is never made.
+void TestStartup::nothingKept()
+{
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    // Before the first settings of the process, which fix where they live.
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    keepNothing();
+#ifndef Q_OS_MACOS
+    QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+#endif
+    {
+        QFileDialog dialog(nullptr, QStringLiteral("Open"), QDir::tempPath());
+        dialog.setDirectory(QDir::homePath());
+    }
+    QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+    settings.setValue(QStringLiteral("FileDialog/lastVisited"), QDir::homePath());
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::AccessError);
+    QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void TestStartup::fileOpenBeforeWindow()
