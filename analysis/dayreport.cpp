@@ -1,6 +1,7 @@
 #include "analysis/analysis.h"
 #include "analysis/reporttext.h"
 #include "data/exportdata.h"
+#include "data/textlayout.h"
 
 #include <QLocale>
 
@@ -53,8 +54,9 @@ QString dayHtml(const ExportData &data, const QDate &day)
             QStringList items;
             for (const ScaleValue &scale : mood.scales) {
                 // One substitution pass each, so a "%1" in a scale's name stays as typed.
-                items << (scale.type == 1 ? QStringLiteral("%1: %2").arg(scale.name, yesNo(scale.value != 0))
-                                          : QStringLiteral("%1: %2/10").arg(scale.name, QString::number(scale.value)));
+                const QString name = isolated(scale.name);
+                items << (scale.type == 1 ? QStringLiteral("%1: %2").arg(name, yesNo(scale.value != 0))
+                                          : QStringLiteral("%1: %2/10").arg(name, QString::number(scale.value)));
             }
             moods += QStringLiteral("<tr><td></td><td colspan=\"3\" class=\"muted\">%1</td></tr>")
                          .arg(escapeHtml(items.join(QStringLiteral(" \u00b7 "))));
@@ -78,7 +80,7 @@ QString dayHtml(const ExportData &data, const QDate &day)
             continue;
         QStringList items;
         for (const TriggerItem &item : trigger.items)
-            items << QStringLiteral("%1 %2/10").arg(item.name, QString::number(item.intensity));
+            items << QStringLiteral("%1 %2/10").arg(isolated(item.name), QString::number(item.intensity));
         const QString text =
             items.isEmpty() ? QCoreApplication::translate("Analysis", "(none)") : items.join(QStringLiteral(", "));
         triggers += tableRow({clockTime(trigger.stamp), escapeHtml(text)}, false);
@@ -122,7 +124,8 @@ QString dayHtml(const ExportData &data, const QDate &day)
         if (it == routine.done.constEnd())
             continue;
         routineLines << QCoreApplication::translate("Analysis", "%1: %2 of %3 steps")
-                            .arg(routine.name, QString::number(it.value()), QString::number(routine.steps.size()));
+                            .arg(isolated(routine.name), QString::number(it.value()),
+                                 QString::number(routine.steps.size()));
     }
     if (!routineLines.isEmpty()) {
         html += QStringLiteral("<h3>%1</h3><p>%2</p>")

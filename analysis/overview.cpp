@@ -1,6 +1,7 @@
 #include "analysis/analysis.h"
 #include "analysis/reporttext.h"
 #include "data/exportdata.h"
+#include "data/textlayout.h"
 
 #include <QLocale>
 #include <QMap>
@@ -244,14 +245,15 @@ QString routinesSection(const ExportData &data)
 QString overviewHtml(const ExportData &data)
 {
     const QLocale locale;
-    QString html = QStringLiteral("<h1>%1</h1>")
-                       .arg(escapeHtml(data.name.isEmpty()
-                                           ? QCoreApplication::translate("Analysis", "Shared data")
-                                           : QCoreApplication::translate("Analysis", "Data of %1").arg(data.name)));
+    QString html =
+        QStringLiteral("<h1>%1</h1>")
+            .arg(escapeHtml(data.name.isEmpty()
+                                ? QCoreApplication::translate("Analysis", "Shared data")
+                                : QCoreApplication::translate("Analysis", "Data of %1").arg(isolated(data.name))));
     html += muted(escapeHtml(QCoreApplication::translate("Analysis", "Period %1 to %2 · created on %3 with Vindoro %4")
                                  .arg(locale.toString(data.from, QLocale::LongFormat),
                                       locale.toString(data.to, QLocale::LongFormat),
-                                      locale.toString(data.created, QLocale::ShortFormat), data.appVersion)));
+                                      locale.toString(data.created, QLocale::ShortFormat), isolated(data.appVersion))));
 
     QStringList shared;
     if (data.moodsShared)

@@ -1,6 +1,7 @@
 #include "analysis/reporttext.h"
 
 #include "analysis/analysis.h"
+#include "data/textlayout.h"
 
 #include <QCryptographicHash>
 #include <QLocale>
@@ -19,11 +20,6 @@ constexpr qsizetype MAX_SHOWN_CHARACTERS = 100000;
 // characters of such a run gives it places to break, without a visible sign.
 constexpr int MAX_UNBROKEN_RUN = 60;
 const QString WHOLE_TEXT_SCHEME = QStringLiteral("whole-text:");
-
-bool breaksLine(QChar c)
-{
-    return c.isSpace() || c == QLatin1Char('-') || c == QChar(0x200B);
-}
 
 } // namespace
 
@@ -44,22 +40,7 @@ QString escapeHtml(const QString &text, qsizetype limit)
         left = shown.size() - cut;
         shown.truncate(cut);
     }
-    QString broken;
-    int run = 0;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QChar c = shown.at(i);
-        run = breaksLine(c) ? 0 : run + 1;
-        if (run > MAX_UNBROKEN_RUN && !c.isLowSurrogate()) {
-            if (broken.isEmpty())
-                broken = shown.left(i);
-            broken += QChar(0x200B);
-            run = 1;
-        }
-        if (!broken.isEmpty())
-            broken += c;
-    }
-    if (!broken.isEmpty())
-        shown = broken;
+    shown = withLineBreaks(shown, MAX_UNBROKEN_RUN);
     QString html = shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     if (left > 0) {
         html += QStringLiteral(" <i>%1</i> <a href=\"%2\">%3</a>")

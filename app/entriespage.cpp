@@ -2,8 +2,11 @@
 
 #include "analysis/analysis.h"
 #include "app/copyblocker.h"
+#include "app/focusframe.h"
 #include "app/mainwindow.h"
+#include "app/notescolumn.h"
 #include "app/rowsizing.h"
+#include "data/textlayout.h"
 #include "data/textpool.h"
 
 #include <QCoreApplication>
@@ -31,6 +34,9 @@ namespace {
 // the order of the value, texts by reference.
 // The whole text of a cell that shows only its beginning; none for any other cell.
 constexpr int WHOLE_TEXT_ROLE = Qt::UserRole + 1;
+
+// Runs of a note longer than this without a place to break get one.
+constexpr int MAX_UNBROKEN_NOTE_RUN = 60;
 
 class Cell : public QTableWidgetItem
 {
@@ -118,7 +124,9 @@ private:
             ownKey = std::make_unique<QVariant>(shown);
             orderBy(*ownKey);
         }
-        QTableWidgetItem::setData(WHOLE_TEXT_ROLE, shown);
+        // The whole text as the person wrote it: a key of text is that.
+        const bool keyIsText = ownKey && ownKey->userType() == QMetaType::QString;
+        QTableWidgetItem::setData(WHOLE_TEXT_ROLE, keyIsText ? *ownKey : shown);
         qsizetype cut = MAX_SHOWN_CHARACTERS;
         if (text.at(cut - 1).isHighSurrogate())
             --cut;
@@ -201,6 +209,7 @@ QTableWidget *MainWindow::createTable(const QStringList &headers) const
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    new FocusFrame(table);
     return table;
 }
 
@@ -237,6 +246,13 @@ void MainWindow::fillEntries()
         return pool.cached(emotions, emotion, [&] { return Analysis::emotionName(emotion); });
     };
 
+    // A note's run without a place to break (a pasted link, say) wraps
+    // anywhere in its column; the note sorts and reads whole as written.
+    auto noteCell = [](const QString &notes) {
+        const QString shown = withLineBreaks(notes, MAX_UNBROKEN_NOTE_RUN);
+        return shown.size() == notes.size() ? makeCell(notes) : makeCell(shown, notes);
+    };
+
     // Filled before anybody looks: the view hears of the rows, not of each cell.
     auto fill = [](QTableWidget *table, int rows, const auto &fillRow) {
         table->setRowCount(rows);
@@ -268,9 +284,11 @@ void MainWindow::fillEntries()
                 table->setItem(row, 5 + k, makeCell(text ? *text : QString()));
             }
             if (exportData.notesShared)
-                table->setItem(row, 5 + int(scales.size()), makeCell(mood.notes));
+                table->setItem(row, 5 + int(scales.size()), noteCell(mood.notes));
         });
         table->resizeColumnsToContents();
+        if (exportData.notesShared)
+            keepNotesColumnFitted(table);
         keepRowsFitted(table);
         table->setAccessibleName(tr("Moods"));
         entriesTabs->addTab(table, tr("Moods"));
@@ -286,7 +304,7 @@ void MainWindow::fillEntries()
             QStringList items;
             int strongest = 0;
             for (const TriggerItem &item : trigger.items) {
-                items << QStringLiteral("%1 %2").arg(item.name, QString::number(item.intensity));
+                items << QStringLiteral("%1 %2").arg(isolated(item.name), QString::number(item.intensity));
                 strongest = std::max(strongest, item.intensity);
             }
             table->setItem(row, 0, makeCell(trigger.stamp.date(), trigger.stamp));
@@ -294,9 +312,11 @@ void MainWindow::fillEntries()
             table->setItem(row, 2, makeCell(pool(items.join(QStringLiteral(", ")))));
             table->setItem(row, 3, makeCell(strongest));
             if (exportData.notesShared)
-                table->setItem(row, 4, makeCell(trigger.notes));
+                table->setItem(row, 4, noteCell(trigger.notes));
         });
         table->resizeColumnsToContents();
+        if (exportData.notesShared)
+            keepNotesColumnFitted(table);
         keepRowsFitted(table);
         table->setAccessibleName(tr("Triggers"));
         entriesTabs->addTab(table, tr("Triggers"));

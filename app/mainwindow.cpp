@@ -1,9 +1,12 @@
 #include "app/mainwindow.h"
 
 #include "analysis/analysis.h"
+#include "app/chartscrollarea.h"
 #include "app/config.h"
 #include "app/copyblocker.h"
 #include "app/filereading.h"
+#include "app/focusframe.h"
+#include "app/readablecolours.h"
 #include "app/textreader.h"
 #include "timeline/timelinewidget.h"
 
@@ -219,8 +222,10 @@ QTextBrowser *MainWindow::createBrowser() const
     browser->installEventFilter(new CopyBlocker(browser));
     // Reachable with Tab and scrolled with the keys, still without selection.
     browser->setFocusPolicy(Qt::StrongFocus);
+    browser->setPalette(paperPalette(browser->palette()));
     browser->document()->setDefaultStyleSheet(Analysis::styleSheet());
     browser->document()->setDocumentMargin(18);
+    new FocusFrame(browser);
     return browser;
 }
 
@@ -251,6 +256,8 @@ QWidget *MainWindow::createWelcomePage()
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         label->setEnabled(enabled);
+        if (!enabled)
+            keepSecondaryReadable(label);
         return label;
     };
 
@@ -321,10 +328,11 @@ QWidget *MainWindow::createTimelinePage()
 
     auto *hint = new QLabel(tr("Move the mouse over a day for its values, click a day for all its entries."), page);
     hint->setEnabled(false);
+    keepSecondaryReadable(hint);
     layout->addWidget(hint);
 
     auto *splitter = new QSplitter(Qt::Vertical, page);
-    timelineScroll = new QScrollArea(splitter);
+    timelineScroll = new ChartScrollArea(splitter);
     timelineScroll->setObjectName(QStringLiteral("timelineScroll"));
     timelineScroll->setWidget(timeline);
     timelineScroll->setWidgetResizable(true);
@@ -357,11 +365,20 @@ QWidget *MainWindow::createTimelinePage()
     };
     const std::pair<QKeySequence, int> zoomKeys[] = {
         {QKeySequence(Qt::Key_Plus), -1}, {QKeySequence(Qt::Key_Equal), -1}, {QKeySequence(Qt::Key_Minus), 1}};
+    // On the tab widget, so that they also work while the page's tab has the
+    // keyboard; live only while the Timeline page is the current one.
+    QList<QShortcut *> zoomShortcuts;
     for (const auto &[keys, step] : zoomKeys) {
-        auto *shortcut = new QShortcut(keys, page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        auto *shortcut = new QShortcut(keys, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        shortcut->setEnabled(false);
         const int by = step;
         connect(shortcut, &QShortcut::activated, this, [stepZoom, by] { stepZoom(by); });
+        zoomShortcuts.append(shortcut);
     }
+    connect(tabs, &QTabWidget::currentChanged, this, [this, zoomShortcuts] {
+        for (QShortcut *shortcut : zoomShortcuts)
+            shortcut->setEnabled(tabs->currentWidget() == timelinePage);
+    });
     new WheelZoom(timeline, stepZoom);
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         if (centrePending && tabs->currentWidget() == timelinePage)

@@ -4,6 +4,7 @@
 #include "analysis/analysis.h"
 #include "analysis/reporttext.h"
 #include "data/exportdata.h"
+#include "data/textlayout.h"
 #include "support/records.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,9 @@ private slots:
     void aboutMeExact();
     void aboutMeSections_data();
     void aboutMeSections();
+    void isolation_data();
+    void isolation();
+    void rightToLeftNames();
     void hostileNames_data();
     void hostileNames();
     void germanReports();
@@ -882,6 +886,51 @@ static ExportData hostileExport()
     data.routines = {Routine{HOSTILE, "k", {"a", "b"}, {{MONDAY, 1}}}};
     data.aboutMe = {{HOSTILE, HOSTILE}};
     return data;
+}
+
+void TestAnalysis::isolation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isolated");
+    QTest::newRow("latin") << QStringLiteral("Work") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("umlauts, emoji, CJK") << QStringLiteral("Grüße 😀 睡眠") << false;
+    QTest::newRow("arabic") << QStringLiteral("ألم") << true;
+    QTest::newRow("hebrew") << QStringLiteral("שינה טובה") << true;
+    QTest::newRow("mixed") << QStringLiteral("Pain ألم") << true;
+    QTest::newRow("adlam, beyond the basic plane") << QStringLiteral("\U0001E900\U0001E901") << true;
+    QTest::newRow("right-to-left mark") << QStringLiteral("a\u200Fb") << true;
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) << false;
+}
+
+void TestAnalysis::isolation()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isolated);
+    QCOMPARE(::isolated(text), isolated ? QChar(0x2068) + text + QChar(0x2069) : text);
+}
+
+// Names written from right to left are set apart where they stand next to
+// other text, so a value stays with its name; their cells alone stay as typed.
+void TestAnalysis::rightToLeftNames()
+{
+    ExportData data = exportOf(3);
+    MoodEntry entry = moodEntry(at(MONDAY, 8), 1, 60, 20);
+    entry.scales = {{"Reizbarkeit", 2, 5}, {"ألم", 2, 1}, {"שינה טובה", 1, 1}};
+    data.moods = {entry};
+    data.triggers = {trigger(at(MONDAY, 9), {{"ضوضاء", 4}, {"Work", 6}})};
+    data.routines = {Routine{"صباح", "m", {"a", "b"}, {{MONDAY, 1}}}};
+    data.name = QStringLiteral("דנה");
+    data.triggersShared = true;
+    data.summarize();
+    const QString day = dayHtml(data, MONDAY);
+    QVERIFY2(day.contains(QStringLiteral("Reizbarkeit: 5/10 · \u2068ألم\u2069: 1/10 · \u2068שינה טובה\u2069: yes")),
+             qPrintable(day));
+    QVERIFY2(day.contains(QStringLiteral("\u2068ضوضاء\u2069 4/10, Work 6/10")), qPrintable(day));
+    QVERIFY2(day.contains(QStringLiteral("\u2068صباح\u2069: 1 of 2 steps")), qPrintable(day));
+    const QString overview = overviewHtml(data);
+    QVERIFY2(overview.contains(QStringLiteral("<h1>Data of \u2068דנה\u2069</h1>")), qPrintable(overview));
+    QVERIFY2(overview.contains(QStringLiteral("<td>ضوضاء</td>")), qPrintable(overview));
 }
 
 void TestAnalysis::hostileNames_data()

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/rowsizing.h"
 #include "app/textreader.h"
+#include "data/textlayout.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
 
@@ -118,6 +119,8 @@ private slots:
     void routineCells();
     void notesMakeRowsTaller();
     void rowsFitTheShownWidths();
+    void notesColumnReadable_data();
+    void notesColumnReadable();
     void rowHeightsAsTheToolkitSizesThem();
     void sortedWhileMeasuredAhead();
     void rebuildAndClose();
@@ -412,6 +415,55 @@ void TestEntries::rowsFitTheShownWidths()
 
 // The tables measure only the rows that can be taller than one line; the
 // heights must be those that sizing every row to its contents gives.
+void TestEntries::notesColumnReadable_data()
+{
+    QTest::addColumn<int>("scaleCount");
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("many scales, wide window") << 14 << 1180;
+    QTest::newRow("many scales, narrow window") << 14 << 700;
+    QTest::newRow("two scales") << 2 << 1180;
+}
+
+// The Notes column takes the room the other columns leave, but at least
+// min(300 px, a third of the view) and at most the view; a long note and a
+// run without a space wrap in it and their rows fit them.
+void TestEntries::notesColumnReadable()
+{
+    QFETCH(int, scaleCount);
+    QFETCH(int, windowWidth);
+    QJsonArray scales;
+    for (int k = 0; k < scaleCount; ++k)
+        scales.append(scale(qPrintable(QStringLiteral("Scale number %1").arg(k)), 2, k % 10));
+    const QString longNote = QStringLiteral("slept badly and woke early, then walked ").repeated(300);
+    const QString link = QStringLiteral("https://example.org/") + QString(3000, QLatin1Char('x'));
+    QJsonObject withLong = mood("2026-03-04T08:00:00", 1, 50, scales);
+    withLong.insert("notes", longNote);
+    QJsonObject withLink = mood("2026-03-03T08:00:00", 1, 50, scales);
+    withLink.insert("notes", link);
+    open(QJsonObject{{"from", "2026-03-01"},
+                     {"to", "2026-03-10"},
+                     {"moods", QJsonArray{withLong, withLink, mood("2026-03-02T08:00:00", 1, 50, scales, "short")}}});
+    window->resize(windowWidth, 700);
+    window->findChild<QTabWidget *>("tabs")->setCurrentWidget(entries);
+    QTableWidget *moods = table("Moods");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const int notes = moods->columnCount() - 1;
+    const int view = moods->viewport()->width();
+    const int least = std::min(300, view / 3);
+    QTRY_COMPARE(unfittedRows(moods), QString());
+    const int width = moods->columnWidth(notes);
+    QVERIFY2(width >= least && width <= view,
+             qPrintable(QStringLiteral("Notes %1 px in a view of %2 px").arg(width).arg(view)));
+    int others = 0;
+    for (int c = 0; c < notes; ++c)
+        others += moods->columnWidth(c);
+    if (others + least <= view)
+        QCOMPARE(width, view - others); // the room left, exactly
+    const int plain = moods->rowHeight(2);
+    QVERIFY2(moods->rowHeight(0) > 5 * plain, "the long note wraps");
+    QVERIFY2(moods->rowHeight(1) > 5 * plain, "the run without a space wraps");
+}
+
 void TestEntries::rowHeightsAsTheToolkitSizesThem()
 {
     auto build = [] {
@@ -653,8 +705,10 @@ void TestEntries::longTextsReadWhole()
     tabs->setCurrentWidget(entries);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int notes = moods->columnCount() - 1;
-    QCOMPARE(column(moods, notes), QStringList({words.left(9999) + QStringLiteral(" \u2026"),
-                                                run.left(10000) + QStringLiteral(" \u2026"), "short"}));
+    // The run gets places to break every 60 characters; the reader shows it as written.
+    QCOMPARE(column(moods, notes),
+             QStringList({words.left(9999) + QStringLiteral(" \u2026"),
+                          withLineBreaks(run, 60).left(10000) + QStringLiteral(" \u2026"), "short"}));
     QCOMPARE(moods->item(0, notes)->data(Qt::ToolTipRole).toString(),
              QStringLiteral("Double-click or press Enter to read the whole text."));
     QVERIFY(!moods->item(2, notes)->data(Qt::ToolTipRole).isValid());

@@ -1,6 +1,7 @@
 #include "timeline/timelinewidget.h"
 
 #include "data/exportdata.h"
+#include "data/textlayout.h"
 #include "timeline/timelinegeometry.h"
 
 #include <QHelpEvent>
@@ -174,7 +175,7 @@ QString TimelineWidget::tooltip(const QDate &day) const
     if (!summary.triggerIntensity.isEmpty()) {
         QStringList items;
         for (auto it = summary.triggerIntensity.constBegin(); it != summary.triggerIntensity.constEnd(); ++it)
-            items << QStringLiteral("%1 %2").arg(it.key().toHtmlEscaped(), QString::number(it.value()));
+            items << QStringLiteral("%1 %2").arg(isolated(it.key()).toHtmlEscaped(), QString::number(it.value()));
         lines << tr("Triggers: %1").arg(items.join(QStringLiteral(", ")));
     }
     if (summary.activityCount > 0) {

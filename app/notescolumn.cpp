@@ -1,0 +1,67 @@
+#include "app/notescolumn.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LEAST_NOTES_WIDTH = 300;
+
+class NotesColumnFitter : public QObject
+{
+public:
+    explicit NotesColumnFitter(QTableWidget *fitted)
+        : QObject(fitted)
+        , table(fitted)
+    {
+        QHeaderView *header = table->horizontalHeader();
+        // The column is sized here; stretching would undo the least width.
+        header->setStretchLastSection(false);
+        connect(header, &QHeaderView::sectionResized, this, [this](int index) {
+            if (index != notesColumn())
+                fit();
+        });
+        table->viewport()->installEventFilter(this);
+        fit();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == table->viewport() && event->type() == QEvent::Resize)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int notesColumn() const { return table->columnCount() - 1; }
+
+    void fit()
+    {
+        const int notes = notesColumn();
+        if (notes < 0)
+            return;
+        QHeaderView *header = table->horizontalHeader();
+        const int view = table->viewport()->width();
+        int others = 0;
+        for (int c = 0; c < notes; ++c) {
+            if (!header->isSectionHidden(c))
+                others += header->sectionSize(c);
+        }
+        const int least = std::min(LEAST_NOTES_WIDTH, view / 3);
+        const int width = std::clamp(view - others, std::max(1, least), std::max(1, view));
+        if (header->sectionSize(notes) != width)
+            header->resizeSection(notes, width);
+    }
+
+    QTableWidget *table;
+};
+
+} // namespace
+
+void keepNotesColumnFitted(QTableWidget *table)
+{
+    new NotesColumnFitter(table);
+}
