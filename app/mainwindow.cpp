@@ -27,7 +27,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -48,6 +50,8 @@ namespace {
 constexpr qint64 MAX_FILE_SIZE = 209715200;
 
 const QString ICON_PATH = QStringLiteral(":/viewer/icon.png");
+
+constexpr QSize FIRST_WINDOW_SIZE(1180, 800);
 
 QPixmap scaledIcon(int size)
 {
@@ -136,7 +140,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setAcceptDrops(true);
-    resize(1180, 800);
+    fitToScreen();
 
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     QAction *openAction = fileMenu->addAction(tr("&Open..."));
@@ -319,6 +323,7 @@ QWidget *MainWindow::createTimelinePage()
         // One handler for all boxes: the series travels with the box.
         connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
             timeline->setSeriesVisible(TimelineWidget::Series(box->property("series").toInt()), checked);
+            keepChartRoom();
         });
         row->addWidget(box);
         seriesBoxes.append(box);
@@ -355,6 +360,11 @@ QWidget *MainWindow::createTimelinePage()
     splitter->addWidget(dayBrowser);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
+    // The day report keeps room for a few lines however small the window.
+    dayBrowser->setMinimumHeight(4 * dayBrowser->fontMetrics().lineSpacing() + 2 * 18
+                                 + 2 * dayBrowser->frameWidth());
+    keepChartRoom();
     layout->addWidget(splitter, 1);
 
     connect(zoomBox, &QComboBox::currentIndexChanged, this, &MainWindow::zoomChanged);
@@ -386,6 +396,15 @@ QWidget *MainWindow::createTimelinePage()
     });
     connect(timeline, &TimelineWidget::daySelected, this, &MainWindow::showDay);
     return page;
+}
+
+// The chart's every band in full height, with the scroll bar below it: a
+// small window gives the day report less room rather than the chart a
+// vertical scroll bar that hides its lower band.
+void MainWindow::keepChartRoom()
+{
+    const int bar = timelineScroll->horizontalScrollBar()->sizeHint().height();
+    timelineScroll->setMinimumHeight(timeline->minimumSizeHint().height() + bar + 2 * timelineScroll->frameWidth());
 }
 
 void MainWindow::showAbout()
@@ -437,6 +456,31 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && zoomBox && zoomBox->currentIndex() == 3)
         QTimer::singleShot(0, this, [this] { zoomChanged(3); });
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!placedWithFrame && !event->spontaneous()) {
+        placedWithFrame = true;
+        fitToScreen();
+    }
+}
+
+void MainWindow::fitToScreen()
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return;
+    const QRect available = shown->availableGeometry();
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QSize inside = available.size().shrunkBy(frame);
+    resize(FIRST_WINDOW_SIZE.boundedTo(inside));
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(available.center());
+    move(outer.topLeft());
 }
 
 void MainWindow::chooseFile()

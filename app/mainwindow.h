@@ -46,6 +46,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void chooseFile();
@@ -61,7 +62,11 @@ private:
     [[nodiscard]] QWidget *createTimelinePage();
     void showData();
     void updateTitle();
+    // The first size, or the screen's available area where that is smaller,
+    // with the whole window, frame included, centred on the screen.
+    void fitToScreen();
     void centreSelectedDay();
+    void keepChartRoom();
     // Opens a window that shows the text whole, part by part.
     void readWholeText(const QString &title, const QString &text);
     [[nodiscard]] QTableWidget *createTable(const QStringList &headers) const;
@@ -85,4 +90,6 @@ private:
     // A re-centring asked for while the Timeline page was hidden, when the
     // chart's scroll range is not laid out yet; done when the page shows.
     bool centrePending = false;
+    // Placed again once shown, when the window's frame is known.
+    bool placedWithFrame = false;
 };

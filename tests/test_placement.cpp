@@ -1,0 +1,121 @@
+// The window on the screens people have. The screen comes from the test's
+// environment: a laptop's 1366 x 768, and 1600 x 1000 at scale factor 2
+// (800 x 500 in the toolkit's pixels); both with window frames.
+
+#include "app/mainwindow.h"
+#include "support/exports.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <optional>
+
+class TestPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowFitsItsScreen();
+    void dialogsCentreOverTheWindow();
+    void timelineInASmallWindow();
+};
+
+static QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The first size is 1180 x 800 or the screen's available area where that is
+// smaller; the whole window, frame included, lies on the screen, centred.
+void TestPlacement::windowFitsItsScreen()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QString where = QStringLiteral("window %1 on %2").arg(describe(frame), describe(available));
+    QVERIFY2(frame.size() != window.size(), qPrintable(where + QStringLiteral(": the screen gives no frame")));
+    QVERIFY2(available.contains(frame), qPrintable(where));
+    QVERIFY2(std::abs(frame.center().x() - available.center().x()) <= 1
+                 && std::abs(frame.center().y() - available.center().y()) <= 1,
+             qPrintable(where));
+    const QSize room = available.size() - (frame.size() - window.size());
+    QCOMPARE(window.size(), QSize(1180, 800).boundedTo(room));
+}
+
+// A dialog of the window opens over the window's middle.
+void TestPlacement::dialogsCentreOverTheWindow()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::optional<QRect> seen;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->frameGeometry();
+            box->accept();
+        }
+    });
+    poll.start(20);
+    QMetaObject::invokeMethod(&window, "showAbout");
+    QVERIFY(seen);
+    const QPoint offset = seen->center() - window.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("About box %1 over %2").arg(describe(*seen), describe(window.frameGeometry()))));
+}
+
+// At 1024 x 640 (or the screen, where smaller) the chart keeps all its bands
+// without a scroll bar of its own, and the day report a few lines.
+void TestPlacement::timelineInASmallWindow()
+{
+    QJsonArray moods;
+    QJsonArray triggers;
+    for (int day = 1; day <= 28; ++day) {
+        const QString stamp = QStringLiteral("2026-02-%1T09:00:00").arg(day, 2, 10, QLatin1Char('0'));
+        moods.append(QJsonObject{{"stamp", stamp}, {"emotion", day % 5}, {"energy", 50}, {"stress", 40}});
+        triggers.append(QJsonObject{
+            {"stamp", stamp}, {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", day % 10}}}}});
+    }
+    const QJsonObject content{{"from", "2026-02-01"}, {"to", "2026-02-28"}, {"moods", moods},
+                              {"triggers", triggers}, {"energyBudget", 12}};
+    ExportOptions options;
+    options.iterations = CryptoLibrary::MIN_ITERATIONS;
+    const QByteArray file = writeExport(QJsonDocument(content).toJson(), QStringLiteral("small"), options);
+
+    MainWindow window;
+    window.show();
+    window.resize(QSize(1024, 640).boundedTo(window.size()));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.openContent(file, QStringLiteral("small")), LoadResult::Ok);
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    tabs->setCurrentIndex(1);
+    auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("timelineScroll"));
+    auto *chart = scroll->widget();
+    auto *day = window.findChild<QTextBrowser *>(QStringLiteral("dayBrowser"));
+    QTRY_VERIFY(scroll->isVisible());
+    QCoreApplication::processEvents();
+    const QString sizes = QStringLiteral("window %1x%2, chart area %3, chart %4x%5, day report %6 high")
+                              .arg(window.width())
+                              .arg(window.height())
+                              .arg(describe(scroll->geometry()))
+                              .arg(chart->width())
+                              .arg(chart->height())
+                              .arg(day->height());
+    QVERIFY2(!scroll->verticalScrollBar()->isVisible(), qPrintable(sizes));
+    QVERIFY2(chart->height() >= chart->minimumSizeHint().height(), qPrintable(sizes));
+    QVERIFY2(day->height() >= 4 * day->fontMetrics().lineSpacing(), qPrintable(sizes));
+}
+
+QTEST_MAIN(TestPlacement)
+#include "test_placement.moc"
