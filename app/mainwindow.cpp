@@ -7,6 +7,7 @@
 #include "app/filereading.h"
 #include "app/focusframe.h"
 #include "app/readablecolours.h"
+#include "app/shortcutswindow.h"
 #include "app/textreader.h"
 #include "timeline/timelinewidget.h"
 
@@ -157,6 +158,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    QAction *keysAction = helpMenu->addAction(tr("&Keyboard shortcuts"));
+    keysAction->setShortcut(QKeySequence::HelpContents);
+    connect(keysAction, &QAction::triggered, this, &MainWindow::showShortcuts);
     QAction *aboutAction = helpMenu->addAction(tr("&About Vindoro Viewer"));
     aboutAction->setMenuRole(QAction::AboutRole);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
@@ -405,6 +409,19 @@ void MainWindow::keepChartRoom()
 {
     const int bar = timelineScroll->horizontalScrollBar()->sizeHint().height();
     timelineScroll->setMinimumHeight(timeline->minimumSizeHint().height() + bar + 2 * timelineScroll->frameWidth());
+}
+
+void MainWindow::showShortcuts()
+{
+    // One window, brought forward when asked for again.
+    auto *shown = findChild<ShortcutsWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!shown) {
+        shown = new ShortcutsWindow(this);
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 void MainWindow::showAbout()

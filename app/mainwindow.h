@@ -52,6 +52,7 @@ private slots:
     void chooseFile();
     void closeFile();
     void showAbout();
+    void showShortcuts();
     void showDay(const QDate &day);
     void zoomChanged(int index);
     void readLinkedText(const QUrl &link);

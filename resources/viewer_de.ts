@@ -731,6 +731,113 @@ Passwort für „%1“:</translation>
         <source>Whole text</source>
         <translation>Ganzer Text</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsWindow</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Timeline chart</source>
+        <translation>Zeitverlauf-Diagramm</translation>
+    </message>
+    <message>
+        <source>Welcome page</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Open file... (the default button)</source>
+        <translation>Datei öffnen … (die Standardschaltfläche)</translation>
+    </message>
+    <message>
+        <source>Anywhere</source>
+        <translation>Überall</translation>
+    </message>
+    <message>
+        <source>Open, close, quit</source>
+        <translation>Öffnen, schließen, beenden</translation>
+    </message>
+    <message>
+        <source>Result pages</source>
+        <translation>Ergebnisseiten</translation>
+    </message>
+    <message>
+        <source>Next page, previous page</source>
+        <translation>Nächste Seite, vorige Seite</translation>
+    </message>
+    <message>
+        <source>Any page</source>
+        <translation>Jede Seite</translation>
+    </message>
+    <message>
+        <source>Every control in reading order; reports scroll with the arrow and page keys</source>
+        <translation>Jedes Bedienelement in Lesereihenfolge; Berichte blättern mit den Pfeil- und Bildtasten</translation>
+    </message>
+    <message>
+        <source>The previous day, the next day (its report shows below the chart)</source>
+        <translation>Der vorige Tag, der nächste Tag (sein Bericht erscheint unter dem Diagramm)</translation>
+    </message>
+    <message>
+        <source>A week back, a week on</source>
+        <translation>Eine Woche zurück, eine Woche weiter</translation>
+    </message>
+    <message>
+        <source>The first day, the last day of the period</source>
+        <translation>Der erste Tag, der letzte Tag des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Timeline page</source>
+        <translation>Seite Verlauf</translation>
+    </message>
+    <message>
+        <source>%1 and %2, or Ctrl with the mouse wheel</source>
+        <translation>%1 und %2, oder Strg mit dem Mausrad</translation>
+    </message>
+    <message>
+        <source>Zoom in and out through the zoom box&apos;s choices</source>
+        <translation>Vergrößern und verkleinern durch die Stufen der Zoom-Auswahl</translation>
+    </message>
+    <message>
+        <source>Entries tables</source>
+        <translation>Tabellen der Einträge</translation>
+    </message>
+    <message>
+        <source>Arrow keys, then %1 (or a double-click)</source>
+        <translation>Pfeiltasten, dann %1 (oder ein Doppelklick)</translation>
+    </message>
+    <message>
+        <source>A cell whose text ends in &quot;…&quot; opens that text whole</source>
+        <translation>Eine Zelle, deren Text auf „…“ endet, öffnet diesen Text ganz</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>%1 to &quot;Read the whole text&quot;, then %2</source>
+        <translation>%1 bis „Ganzen Text lesen“, dann %2</translation>
+    </message>
+    <message>
+        <source>A text the report cut opens whole</source>
+        <translation>Ein Text, den der Bericht gekürzt hat, öffnet sich ganz</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Was sie tun</translation>
+    </message>
 </context>
 <context>
     <name>TextReader</name>

@@ -2,6 +2,7 @@
 // and which drags it accepts.
 
 #include "app/mainwindow.h"
+#include "app/shortcutswindow.h"
 #include "support/modalwatcher.h"
 #include "support/records.h"
 #include "timeline/timelinewidget.h"
@@ -18,6 +19,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTranslator>
@@ -82,6 +85,28 @@ void TestMainWindow::menus()
     QCOMPARE(about->menuRole(), QAction::AboutRole);
     QVERIFY(open->isEnabled());
     QVERIFY(!close->isEnabled());
+
+    QAction *keys = findAction(bar, "&Help", "&Keyboard shortcuts");
+    QVERIFY(keys);
+    QCOMPARE(keys->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    keys->trigger();
+    keys->trigger(); // the one window again, not a second
+    const QList<ShortcutsWindow *> shown = window.findChildren<ShortcutsWindow *>();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first()->isVisible());
+    QCOMPARE(shown.first()->windowTitle(), QStringLiteral("Keyboard shortcuts"));
+    const QTableWidget *table = shown.first()->table();
+    QCOMPARE(table->rowCount(), 10);
+    // The keys of File's actions, as this platform binds them ("Ctrl+O, Ctrl+W, Ctrl+Q" on X11).
+    QStringList fileKeys;
+    for (const QAction *action : {open, close, quit}) {
+        if (!action->shortcut().isEmpty())
+            fileKeys << action->shortcut().toString(QKeySequence::NativeText);
+    }
+    QVERIFY(fileKeys.first().startsWith(QStringLiteral("Ctrl+")));
+    QCOMPARE(table->item(1, ShortcutsWindow::KeysColumn)->text(), fileKeys.join(QStringLiteral(", ")));
+    QCOMPARE(table->item(4, ShortcutsWindow::WhatColumn)->text(),
+             QStringLiteral("The previous day, the next day (its report shows below the chart)"));
 }
 
 void TestMainWindow::welcomePage()
@@ -92,7 +117,8 @@ void TestMainWindow::welcomePage()
     QCOMPARE(stack->count(), 2);
     QCOMPARE(stack->currentIndex(), 0);
     QCOMPARE(window.findChild<QTabWidget *>("tabs")->count(), 0);
-    QCOMPARE(window.size(), QSize(1180, 800));
+    // The first size, bounded by the test screen's 800 x 800.
+    QCOMPARE(window.size(), QSize(1180, 800).boundedTo(window.screen()->availableGeometry().size()));
     QVERIFY(window.acceptDrops());
 
     QWidget *page = stack->widget(0);
@@ -294,6 +320,11 @@ void TestMainWindow::germanFrame()
     findAction(window.menuBar(), "&Hilfe", "Ü&ber Vindoro Viewer")->trigger();
     QCOMPARE(watcher.seen.at(0).title, QStringLiteral("Über Vindoro Viewer"));
     QVERIFY(watcher.seen.at(0).informative.contains(QStringLiteral("Dies sind Einträge")));
+
+    findAction(window.menuBar(), "&Hilfe", "&Tastenkürzel")->trigger();
+    const QTableWidget *keys = window.findChild<ShortcutsWindow *>()->table();
+    QVERIFY(keys->item(1, ShortcutsWindow::KeysColumn)->text().startsWith(QStringLiteral("Strg+O, Strg+")));
+    QCOMPARE(keys->item(1, ShortcutsWindow::WhatColumn)->text(), QStringLiteral("Öffnen, schließen, beenden"));
 }
 
 // A screen reader hears the chart's name, series and selected day in German,

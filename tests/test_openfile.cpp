@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -126,6 +127,7 @@ private slots:
     void wholePeriodFollowsWindowState();
     void selectedDayCentredWhenShown();
     void keyboardOnTheTimelinePage();
+    void keysLeaveTheChartInView();
 
 private:
     QTemporaryDir dir;
@@ -643,6 +645,69 @@ void TestOpenFile::keyboardOnTheTimelinePage()
     QCOMPARE(tabs->currentIndex(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(tabs->currentIndex(), 1);
+}
+
+// Tab and Shift+Tab out of a chart far wider than its view leave the view
+// where the person had it; the report and the chart show a frame while they
+// have the keyboard; + and - zoom while the page's tab has the keyboard.
+void TestOpenFile::keysLeaveTheChartInView()
+{
+    QJsonObject longer = content();
+    longer.insert("from", "2025-03-02");
+    longer.insert("to", "2026-09-15");
+    const QString path = writeExportFile(dir.path(), "wide.vindoro", longer, PASSWORD);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalWatcher watcher;
+    watcher.answers = {PASSWORD};
+    window.openFile(path);
+    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    tabs->setCurrentIndex(1);
+    auto *zoom = window.findChild<QComboBox *>("zoomBox");
+    zoom->setCurrentIndex(0);
+    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    auto *scroll = window.findChild<QScrollArea *>("timelineScroll");
+    auto *day = window.findChild<QTextBrowser *>("dayBrowser");
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    timeline->setFocus();
+    QTRY_VERIFY(timeline->hasFocus());
+    QTest::keyClick(timeline, Qt::Key_Home);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = scroll->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 10 * scroll->viewport()->width());
+    const int start = bar->value();
+    QVERIFY(timeline->xForDay(timeline->selection()) < start + scroll->viewport()->width());
+
+    auto frameShown = [](QWidget *view) {
+        for (QWidget *child : view->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && child->geometry() == view->rect()
+                && child->testAttribute(Qt::WA_TransparentForMouseEvents))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(!frameShown(day));
+    QTest::keyClick(timeline, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), day);
+    QCOMPARE(bar->value(), start);
+    QVERIFY2(frameShown(day), "the report shows that it has the keyboard");
+    QTest::keyClick(day, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), timeline);
+    QVERIFY(!frameShown(day));
+    QTest::keyClick(timeline, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(bar->value(), start);
+
+    tabs->tabBar()->setFocus();
+    QTRY_VERIFY(tabs->tabBar()->hasFocus());
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Minus);
+    QCOMPARE(zoom->currentIndex(), 1);
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Plus);
+    QCOMPARE(zoom->currentIndex(), 0);
+    tabs->setCurrentIndex(0); // elsewhere the keys do nothing
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Minus);
+    QCOMPARE(zoom->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestOpenFile)

@@ -1,0 +1,89 @@
+#include "app/shortcutswindow.h"
+
+#include "app/copyblocker.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Key names as the desktop spells them, in its language ("Ctrl+O", "Strg+O");
+// a standard key the platform gives no keys leaves nothing.
+QString keyNames(std::initializer_list<QKeySequence> sequences)
+{
+    QStringList names;
+    for (const QKeySequence &sequence : sequences) {
+        if (!sequence.isEmpty())
+            names << sequence.toString(QKeySequence::NativeText);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+ShortcutsWindow::ShortcutsWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Keyboard shortcuts"));
+
+    const QString chart = tr("Timeline chart");
+    const struct {
+        QString where;
+        QString keys;
+        QString what;
+    } rows[] = {
+        {tr("Welcome page"), keyNames({Qt::Key_Return}), tr("Open file... (the default button)")},
+        {tr("Anywhere"), keyNames({QKeySequence::Open, QKeySequence::Close, QKeySequence::Quit}),
+         tr("Open, close, quit")},
+        {tr("Result pages"), keyNames({Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}),
+         tr("Next page, previous page")},
+        {tr("Any page"), keyNames({Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab}),
+         tr("Every control in reading order; reports scroll with the arrow and page keys")},
+        {chart, keyNames({Qt::Key_Left, Qt::Key_Right}),
+         tr("The previous day, the next day (its report shows below the chart)")},
+        {chart, keyNames({Qt::Key_PageUp, Qt::Key_PageDown}), tr("A week back, a week on")},
+        {chart, keyNames({Qt::Key_Home, Qt::Key_End}), tr("The first day, the last day of the period")},
+        {tr("Timeline page"),
+         tr("%1 and %2, or Ctrl with the mouse wheel").arg(keyNames({Qt::Key_Plus}), keyNames({Qt::Key_Minus})),
+         tr("Zoom in and out through the zoom box's choices")},
+        {tr("Entries tables"), tr("Arrow keys, then %1 (or a double-click)").arg(keyNames({Qt::Key_Return})),
+         tr("A cell whose text ends in \"…\" opens that text whole")},
+        {tr("Reports"),
+         tr("%1 to \"Read the whole text\", then %2").arg(keyNames({Qt::Key_Tab}), keyNames({Qt::Key_Return})),
+         tr("A text the report cut opens whole")},
+    };
+
+    keys = new QTableWidget(int(std::size(rows)), ColumnCount, this);
+    keys->setObjectName(QStringLiteral("shortcuts"));
+    keys->setAccessibleName(tr("Keyboard shortcuts"));
+    keys->setHorizontalHeaderLabels({tr("Where"), tr("Keys"), tr("What they do")});
+    keys->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    keys->setSelectionMode(QAbstractItemView::NoSelection);
+    keys->setWordWrap(true);
+    keys->verticalHeader()->hide();
+    keys->horizontalHeader()->setStretchLastSection(true);
+    keys->installEventFilter(new CopyBlocker(keys));
+    int row = 0;
+    for (const auto &entry : rows) {
+        const QString cells[] = {entry.where, entry.keys, entry.what};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setFlags(Qt::ItemIsEnabled);
+            keys->setItem(row, column, item);
+        }
+        ++row;
+    }
+    keys->resizeColumnToContents(WhereColumn);
+    keys->resizeColumnToContents(KeysColumn);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(keys);
+    layout->addWidget(buttons);
+    resize(820, 420);
+    keys->resizeRowsToContents();
+}
