@@ -15,10 +15,13 @@
 #endif
 
 void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator &toolkit, const QString &programFile,
-                       const QString &toolkitFile)
+                       const QString &toolkitFile, const QString &englishFile)
 {
-    if (locale.language() != QLocale::German)
+    if (locale.language() != QLocale::German) {
+        if (program.load(englishFile))
+            QCoreApplication::installTranslator(&program);
         return;
+    }
     if (program.load(programFile))
         QCoreApplication::installTranslator(&program);
     if (toolkit.load(toolkitFile))

@@ -8,12 +8,16 @@ class QTranslator;
 
 inline const QString PROGRAM_CATALOGUE = QStringLiteral(":/viewer/translations/viewer_de.qm");
 inline const QString TOOLKIT_CATALOGUE = QStringLiteral(":/viewer/translations/qtbase_de.qm");
+inline const QString ENGLISH_CATALOGUE = QStringLiteral(":/viewer/translations/viewer_en.qm");
 
 // Loads and installs both German catalogues when the locale's language is
 // German, whatever its country; a catalogue that fails to load is skipped and
-// the other one is still tried. Other languages install nothing.
+// the other one is still tried. Every other language gets the program's
+// English texts, with the English catalogue for their plural forms ("1 mood",
+// "3 moods") in `program`.
 void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator &toolkit,
-                       const QString &programFile = PROGRAM_CATALOGUE, const QString &toolkitFile = TOOLKIT_CATALOGUE);
+                       const QString &programFile = PROGRAM_CATALOGUE, const QString &toolkitFile = TOOLKIT_CATALOGUE,
+                       const QString &englishFile = ENGLISH_CATALOGUE);
 
 // Keeps a crash from writing the decrypted data to disk: no core file, and
 // no dumping of the process's memory by anybody but root. True when every

@@ -1,7 +1,7 @@
 # Runs lupdate over the program's sources into a copy of the German catalogue
 # and fails when any message comes out unfinished there, that is a text of the
 # program without its German translation, or unused, a translation of a text
-# the program no longer has.
+# the program no longer has; and the same for the English plural forms.
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(copy "${WORK_DIR}/viewer_de.ts")
 configure_file("${TS}" "${copy}" COPYONLY)
@@ -33,3 +33,21 @@ endif()
 string(REGEX MATCHALL "<message" messages "${text}")
 list(LENGTH messages total)
 message(STATUS "${total} messages, all translated")
+
+# The English catalogue holds the plural forms of every text with a count,
+# and nothing else.
+set(plurals "${WORK_DIR}/viewer_en.ts")
+configure_file("${TS_PLURALS}" "${plurals}" COPYONLY)
+execute_process(
+    COMMAND "${LUPDATE}" -silent -pluralonly -locations none -extensions cpp,h ${dirs} -ts "${plurals}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "lupdate failed: ${out}${err}")
+endif()
+file(READ "${plurals}" text)
+string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*<translation type=\"(unfinished|vanished|obsolete)\"" open "${text}")
+list(LENGTH open count)
+if(count GREATER 0)
+    string(REPLACE ";" "\n" open "${open}")
+    message(FATAL_ERROR "${count} plural text(s) missing or unused in resources/viewer_en.ts:\n${open}")
+endif()

@@ -50,6 +50,11 @@ static QString translatedProgramText()
     return QCoreApplication::translate("MainWindow", "About me");
 }
 
+static QString moods(int count)
+{
+    return QCoreApplication::translate("TimelineWidget", "%n mood(s)", nullptr, count);
+}
+
 static QString translatedToolkitText()
 {
     return QCoreApplication::translate("QPlatformTheme", "Cancel");
@@ -59,7 +64,8 @@ static QString translatedToolkitText()
 void TestStartup::resources()
 {
     QCOMPARE(QDir(QStringLiteral(":/viewer")).entryList(QDir::Files), QStringList{"icon.png"});
-    QCOMPARE(QDir(QStringLiteral(":/viewer/translations")).entryList(), (QStringList{"qtbase_de.qm", "viewer_de.qm"}));
+    QCOMPARE(QDir(QStringLiteral(":/viewer/translations")).entryList(),
+             (QStringList{"qtbase_de.qm", "viewer_de.qm", "viewer_en.qm"}));
     QCOMPARE(QResource(PROGRAM_CATALOGUE).compressionAlgorithm(), QResource::NoCompression);
     QCOMPARE(QResource(TOOLKIT_CATALOGUE).compressionAlgorithm(), QResource::ZlibCompression);
     const QImage icon(QStringLiteral(":/viewer/icon.png"));
@@ -72,21 +78,24 @@ void TestStartup::catalogues_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("programText");
     QTest::addColumn<QString>("toolkitText");
+    QTest::addColumn<QStringList>("plurals"); // of 1 and of 3
+    const QStringList german{"1 Stimmung", "3 Stimmungen"};
+    const QStringList english{"1 mood", "3 moods"};
     QTest::newRow("German, Germany") << "de_DE"
                                      << "Das bin ich"
-                                     << "Abbrechen";
+                                     << "Abbrechen" << german;
     QTest::newRow("German, Austria") << "de_AT"
                                      << "Das bin ich"
-                                     << "Abbrechen";
+                                     << "Abbrechen" << german;
     QTest::newRow("German, Switzerland") << "de_CH"
                                          << "Das bin ich"
-                                         << "Abbrechen";
+                                         << "Abbrechen" << german;
     QTest::newRow("English") << "en_US"
                              << "About me"
-                             << "Cancel";
+                             << "Cancel" << english;
     QTest::newRow("French") << "fr_FR"
                             << "About me"
-                            << "Cancel";
+                            << "Cancel" << english;
 }
 
 void TestStartup::catalogues()
@@ -94,12 +103,14 @@ void TestStartup::catalogues()
     QFETCH(QString, locale);
     QFETCH(QString, programText);
     QFETCH(QString, toolkitText);
+    QFETCH(QStringList, plurals);
     {
         QTranslator program;
         QTranslator toolkit;
         installCatalogues(QLocale(locale), program, toolkit);
         QCOMPARE(translatedProgramText(), programText);
         QCOMPARE(translatedToolkitText(), toolkitText);
+        QCOMPARE((QStringList{moods(1), moods(3)}), plurals);
     }
     // The translators remove themselves when destroyed.
     QCOMPARE(translatedProgramText(), QStringLiteral("About me"));
