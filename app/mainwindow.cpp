@@ -28,11 +28,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QShowEvent>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -366,8 +366,7 @@ QWidget *MainWindow::createTimelinePage()
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
     // The day report keeps room for a few lines however small the window.
-    dayBrowser->setMinimumHeight(4 * dayBrowser->fontMetrics().lineSpacing() + 2 * 18
-                                 + 2 * dayBrowser->frameWidth());
+    dayBrowser->setMinimumHeight(4 * dayBrowser->fontMetrics().lineSpacing() + 2 * 18 + 2 * dayBrowser->frameWidth());
     keepChartRoom();
     layout->addWidget(splitter, 1);
 
@@ -491,8 +490,7 @@ void MainWindow::fitToScreen()
         return;
     const QRect available = shown->availableGeometry();
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     const QSize inside = available.size().shrunkBy(frame);
     resize(FIRST_WINDOW_SIZE.boundedTo(inside));
     QRect outer(QPoint(), size().grownBy(frame));

@@ -15,11 +15,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>

@@ -84,11 +84,11 @@ void TestPlacement::timelineInASmallWindow()
     for (int day = 1; day <= 28; ++day) {
         const QString stamp = QStringLiteral("2026-02-%1T09:00:00").arg(day, 2, 10, QLatin1Char('0'));
         moods.append(QJsonObject{{"stamp", stamp}, {"emotion", day % 5}, {"energy", 50}, {"stress", 40}});
-        triggers.append(QJsonObject{
-            {"stamp", stamp}, {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", day % 10}}}}});
+        triggers.append(QJsonObject{{"stamp", stamp},
+                                    {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", day % 10}}}}});
     }
-    const QJsonObject content{{"from", "2026-02-01"}, {"to", "2026-02-28"}, {"moods", moods},
-                              {"triggers", triggers}, {"energyBudget", 12}};
+    const QJsonObject content{
+        {"from", "2026-02-01"}, {"to", "2026-02-28"}, {"moods", moods}, {"triggers", triggers}, {"energyBudget", 12}};
     ExportOptions options;
     options.iterations = CryptoLibrary::MIN_ITERATIONS;
     const QByteArray file = writeExport(QJsonDocument(content).toJson(), QStringLiteral("small"), options);

@@ -1,0 +1,251 @@
+// Every text the viewer shows can be read, in the desktop's light palette and
+// in a dark one: the contrast of each line of text against what it is drawn
+// on, measured from the pixels of the rendered pages, is at least 4.5:1.
+
+#include "app/mainwindow.h"
+#include "app/textreader.h"
+#include "support/exports.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QHash>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The definition of the web's accessibility guidelines, written out here so
+// that the test does not lean on the program's own.
+double luminance(QRgb pixel)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+struct Measured {
+    QRgb background = 0;
+    double contrast = 1;
+};
+
+// In a rectangle holding one line of text: the colour most pixels have is
+// what the text is drawn on; the pixel that differs most from it is the
+// text's own colour at the core of its strokes.
+Measured measure(const QImage &image, const QRect &area)
+{
+    const QRect inside = area & image.rect();
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    Measured result;
+    int most = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            result.background = it.key();
+        }
+    }
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        result.contrast = std::max(result.contrast, contrast(it.key(), result.background));
+    return result;
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(0x2d, 0x2d, 0x2d), text(0xe8, 0xe8, 0xe8), base(0x1e, 0x1e, 0x1e);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, group == QPalette::Disabled ? QColor(0x77, 0x77, 0x77) : text);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+        dark.setColor(group, QPalette::Text, group == QPalette::Disabled ? QColor(0x77, 0x77, 0x77) : text);
+        dark.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+        dark.setColor(group, QPalette::Link, QColor(0x78, 0xae, 0xed));
+        dark.setColor(group, QPalette::ToolTipBase, window);
+        dark.setColor(group, QPalette::ToolTipText, text);
+        dark.setColor(group, QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
+    }
+    return dark;
+}
+
+QByteArray sampleExport(const QString &password)
+{
+    QJsonArray moods;
+    QJsonArray triggers;
+    QJsonArray activities;
+    for (int day = 1; day <= 28; ++day) {
+        const QString date = QStringLiteral("2026-02-%1").arg(day, 2, 10, QLatin1Char('0'));
+        moods.append(
+            QJsonObject{{"stamp", date + QStringLiteral("T09:00:00")},
+                        {"emotion", day % 5},
+                        {"energy", 20 + day * 2},
+                        {"stress", 70 - day},
+                        {"scales", QJsonArray{QJsonObject{{"name", "Pain"}, {"type", 2}, {"value", day % 10}}}},
+                        {"notes", "Walked by the river, slept well afterwards."}});
+        moods.append(QJsonObject{
+            {"stamp", date + QStringLiteral("T19:00:00")}, {"emotion", (day + 2) % 5}, {"energy", 50}, {"stress", 40}});
+        triggers.append(
+            QJsonObject{{"stamp", date + QStringLiteral("T12:00:00")},
+                        {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", 1 + day % 10}}}}});
+        activities.append(QJsonObject{{"day", date}, {"time", "10:00"}, {"name", "Work"}, {"cost", day % 7}});
+    }
+    const QJsonObject content{
+        {"name", "Alex"},
+        {"from", "2026-02-01"},
+        {"to", "2026-02-28"},
+        {"moods", moods},
+        {"triggers", triggers},
+        {"activities", activities},
+        {"routines",
+         QJsonArray{QJsonObject{
+             {"name", "Morning"}, {"steps", QJsonArray{"a", "b"}}, {"done", QJsonObject{{"2026-02-28", 1}}}}}},
+        {"aboutMe", QJsonArray{QJsonObject{{"heading", "What helps"}, {"text", "Quiet mornings and a walk."}}}}};
+    ExportOptions options;
+    options.iterations = CryptoLibrary::MIN_ITERATIONS;
+    return writeExport(QJsonDocument(content).toJson(), password, options);
+}
+
+} // namespace
+
+class TestReadability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pages_data();
+    void pages();
+    void cleanup();
+
+private:
+    QPalette light;
+};
+
+void TestReadability::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    light = QApplication::style()->standardPalette();
+}
+
+void TestReadability::cleanup()
+{
+    QApplication::setPalette(light);
+}
+
+void TestReadability::pages_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("page");
+    for (bool dark : {false, true}) {
+        for (const char *page : {"welcome", "overview", "patterns", "about me", "day", "reader"})
+            QTest::addRow("%s, %s palette", page, dark ? "dark" : "light") << dark << QString::fromLatin1(page);
+    }
+}
+
+void TestReadability::pages()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, page);
+    QApplication::setPalette(dark ? darkPalette() : light);
+    MainWindow window;
+    window.resize(1100, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    if (page == QLatin1String("welcome")) {
+        QWidget *welcome = window.findChild<QStackedWidget *>(QStringLiteral("stack"))->widget(0);
+        const QImage image = welcome->grab().toImage();
+        int labels = 0;
+        for (const QLabel *label : welcome->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect area(label->mapTo(welcome, QPoint()), label->size());
+            const Measured seen = measure(image, area);
+            QVERIFY2(
+                seen.contrast >= 4.5,
+                qPrintable(QStringLiteral("\"%1\": %2:1").arg(label->text().left(40)).arg(seen.contrast, 0, 'f', 2)));
+            ++labels;
+        }
+        QCOMPARE(labels, 4); // the title, the introduction, the drag hint, the disclaimer
+        return;
+    }
+
+    const QString password = QStringLiteral("readable");
+    QCOMPARE(window.openContent(sampleExport(password), password), LoadResult::Ok);
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    QTextBrowser *browser = nullptr;
+    if (page == QLatin1String("reader")) {
+        auto *reader =
+            new TextReader(QStringLiteral("Notes"),
+                           QStringLiteral("Walked by the river, slept well afterwards.\n").repeated(20), &window);
+        reader->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reader));
+        browser = reader->findChild<QTextBrowser *>(QStringLiteral("wholeText"));
+    } else {
+        const QHash<QString, std::pair<int, const char *>> where{{"overview", {0, "overviewBrowser"}},
+                                                                 {"patterns", {2, "patternsBrowser"}},
+                                                                 {"about me", {4, "aboutMeBrowser"}},
+                                                                 {"day", {1, "dayBrowser"}}};
+        tabs->setCurrentIndex(where.value(page).first);
+        browser = window.findChild<QTextBrowser *>(QLatin1String(where.value(page).second));
+    }
+    QVERIFY(browser);
+    QTRY_VERIFY(browser->isVisible());
+    QCoreApplication::processEvents();
+
+    QWidget *viewport = browser->viewport();
+    const QImage image = viewport->grab().toImage();
+    const QPoint scrolled(0, 0);
+    QTextDocument *document = browser->document();
+    int lines = 0;
+    bool noticeStandsOut = false;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed().isEmpty())
+            continue;
+        const QRectF bounds = document->documentLayout()->blockBoundingRect(block);
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).naturalTextRect().translated(bounds.topLeft());
+            const QRect area = line.toAlignedRect().translated(-scrolled) & viewport->rect();
+            if (area.height() < line.height() || area.width() < 4)
+                continue; // below the visible part
+            const Measured seen = measure(image, area);
+            QVERIFY2(
+                seen.contrast >= 4.5,
+                qPrintable(QStringLiteral("\"%1\": %2:1").arg(block.text().left(50)).arg(seen.contrast, 0, 'f', 2)));
+            if (block.text().startsWith(QStringLiteral("These are entries")))
+                noticeStandsOut = seen.background != (browser->palette().color(QPalette::Base).rgb() | 0xff000000);
+            ++lines;
+        }
+    }
+    QVERIFY2(lines >= 2, qPrintable(QStringLiteral("%1 lines measured").arg(lines)));
+    if (page == QLatin1String("overview") || page == QLatin1String("patterns"))
+        QVERIFY2(noticeStandsOut, "the notice stands out as a box");
+}
+
+QTEST_MAIN(TestReadability)
+#include "test_readability.moc"
