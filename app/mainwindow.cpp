@@ -479,7 +479,8 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!placedWithFrame && !event->spontaneous()) {
         placedWithFrame = true;
-        fitToScreen();
+        if (size() == fittedSize)
+            fitToScreen();
     }
 }
 
@@ -493,6 +494,7 @@ void MainWindow::fitToScreen()
                          frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     const QSize inside = available.size().shrunkBy(frame);
     resize(FIRST_WINDOW_SIZE.boundedTo(inside));
+    fittedSize = size();
     QRect outer(QPoint(), size().grownBy(frame));
     outer.moveCenter(available.center());
     move(outer.topLeft());

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -91,6 +92,8 @@ private:
     // A re-centring asked for while the Timeline page was hidden, when the
     // chart's scroll range is not laid out yet; done when the page shows.
     bool centrePending = false;
-    // Placed again once shown, when the window's frame is known.
+    // Placed again once shown, when the window's frame is known, unless it
+    // was given another size before.
     bool placedWithFrame = false;
+    QSize fittedSize;
 };

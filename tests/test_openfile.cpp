@@ -507,6 +507,7 @@ void TestOpenFile::timelinePage()
 void TestOpenFile::wholePeriodFollowsWindowState()
 {
     MainWindow window;
+    window.resize(1180, 800); // wider than the test screen gives at first
     window.show();
     ModalWatcher watcher;
     watcher.answers = {PASSWORD};

@@ -316,7 +316,8 @@ void TestProtectedPage::unwritableFolder()
     const QString path = createdByName(QStringLiteral("t"), QStringLiteral("c"), PASSWORD, QStringLiteral("page.html"));
     QDir::setCurrent(previousDirectory);
     QCOMPARE(path, QString());
-    QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("file")});
+    QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("file")});
 }
 
 void TestProtectedPage::opens_data()
