@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString &passwordAlphabet()
@@ -30,10 +33,21 @@ const QRegularExpression &payloadExpression()
     return expression;
 }
 
+// The page must carry a valid language tag: the C and POSIX locales, which
+// name no language, give English, the language of the program's own texts.
 QString pageLanguage()
 {
-    const QString name = QLocale().name();
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("en");
+    const QString name = locale.name();
     return name.size() > 2 ? name.left(2) : name;
+}
+
+const QRegularExpression &placeholderExpression()
+{
+    static const QRegularExpression expression(QStringLiteral("\\{\\{([A-Z]+)\\}\\}"));
+    return expression;
 }
 
 } // namespace
@@ -68,8 +82,9 @@ QString CryptoLibrary::protectedPage(const QString &title, const QString &conten
     QString page = QString::fromUtf8(templateFile.readAll());
     const QJsonObject envelope = encryptWithIterations(content.toUtf8(), password, iterations);
 
-    // In this order, each over the whole page: a text inserted earlier is
-    // seen by the later replacements too.
+    // Every placeholder of the template is replaced in one pass over the
+    // template alone, so that a text inserted for one (a title that reads
+    // "{{PAYLOAD}}", say) is never taken for another.
     const QString escapedTitle = title.toHtmlEscaped();
     const std::pair<const char *, QString> replacements[] = {
         {"{{LANG}}", pageLanguage()},
@@ -91,11 +106,26 @@ QString CryptoLibrary::protectedPage(const QString &title, const QString &conten
         {"{{PRIVACY}}", tr("The file is opened on your device only. Nothing is uploaded.").toHtmlEscaped()},
         {"{{FOOTER}}", tr("Created with Vindoro - shared by the person themselves, not a diagnosis.").toHtmlEscaped()},
         {"{{PRINT}}", tr("Print").toHtmlEscaped()},
+        {"{{SHOWN}}", tr("The content is shown below.").toHtmlEscaped()},
         {"{{PAYLOAD}}", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))},
     };
-    for (const auto &[placeholder, text] : replacements)
-        page.replace(QLatin1String(placeholder), text);
-    return page;
+    QString filled;
+    filled.reserve(page.size() + replacements[std::size(replacements) - 1].second.size());
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator found = placeholderExpression().globalMatch(page);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        const auto known = std::find_if(std::begin(replacements), std::end(replacements), [&](const auto &entry) {
+            return match.capturedView(0) == QLatin1String(entry.first);
+        });
+        if (known == std::end(replacements))
+            continue;
+        filled += QStringView(page).mid(done, match.capturedStart(0) - done);
+        filled += known->second;
+        done = match.capturedEnd(0);
+    }
+    filled += QStringView(page).mid(done);
+    return filled;
 }
 
 QString CryptoLibrary::createProtectedFile(const QString &title, const QString &content, const QString &password,

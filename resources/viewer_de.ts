@@ -486,6 +486,10 @@
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
+    <message>
+        <source>The content is shown below.</source>
+        <translation>Der Inhalt wird unten angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

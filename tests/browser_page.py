@@ -1,18 +1,25 @@
 #!/usr/bin/env python3
-"""Opens protected pages in headless Chromium from file://, as a reader would.
+"""Opens protected pages from file:// in headless Chromium and Firefox ESR, as
+readers would.
 
   browser_page.py PROTECTED_PAGE_TOOL INDEPENDENT_WRITER WORK_DIR
 
 The pages are written by the protected-page tool (the operations reached by
-name). Exits 77 when Chromium, its driver or Selenium is missing.
+name). Chromium is driven through its driver with Selenium, Firefox through
+its own remote protocol, Marionette, with the small client below (Debian has
+no geckodriver). A missing browser is skipped with a message; exits 77 when
+neither can run.
 """
 import base64
 import json
 import os
 import re
 import shutil
+import socket
 import subprocess
 import sys
+import tempfile
+import threading
 import time
 
 SKIP = 77
@@ -34,18 +41,12 @@ def find_selenium():
     return False
 
 
-if not find_selenium():
-    print("SKIP: Selenium for Python is not installed (Debian: python3-selenium)")
-    sys.exit(SKIP)
-
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
-from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
+HAVE_SELENIUM = find_selenium()
 
 TOOL, INDEPENDENT, WORK = sys.argv[1:4]
 PASSWORD = "amber-kite-44"
 TITLE = "Alex <Example> & co"
+ENTER = "\ue007"
 failures = []
 passes = []
 
@@ -59,75 +60,232 @@ def check(condition, message):
         failures.append(message)
 
 
-def write_page(content, name):
+def write_page(content, name, title=TITLE, lang=None):
     content_file = os.path.join(WORK, name + ".content")
     with open(content_file, "w", encoding="utf-8") as f:
         f.write(content)
     env = dict(os.environ, TMPDIR=WORK)
-    out = subprocess.run([TOOL, "write", TITLE, content_file, PASSWORD, name + ".html"], env=env,
+    if lang:
+        env.update(LANG=lang, LC_ALL=lang, LANGUAGE="")
+    out = subprocess.run([TOOL, "write", title, content_file, PASSWORD, name + ".html"], env=env,
                          stdout=subprocess.PIPE, check=True)
     return out.stdout.decode("utf-8").strip()
 
 
-def start_browser(extra_arguments=()):
-    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
-    driver_path = shutil.which("chromedriver")
-    options = webdriver.ChromeOptions()
-    options.binary_location = chromium
-    for argument in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--disable-quic",
-                     "--user-data-dir=" + os.path.join(WORK, "profile-%d" % time.monotonic_ns()),
-                     "--window-size=1200,900") + tuple(extra_arguments):
-        options.add_argument(argument)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    return webdriver.Chrome(service=Service(driver_path), options=options)
+def root():
+    return hasattr(os, "geteuid") and os.geteuid() == 0
 
 
-def state(driver):
-    return driver.execute_script("return document.body.getAttribute('data-state')")
+class Chromium:
+    """Headless Chromium through its driver."""
+    name = "Chromium"
+
+    @staticmethod
+    def available():
+        return HAVE_SELENIUM and (shutil.which("chromium") or shutil.which("chromium-browser")) \
+            and shutil.which("chromedriver")
+
+    def __init__(self, script_enabled=True):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium") or shutil.which("chromium-browser")
+        for argument in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                         "--disable-component-update", "--disable-sync", "--disable-quic",
+                         "--user-data-dir=" + tempfile.mkdtemp(dir=WORK, prefix="chromium-"),
+                         "--window-size=1200,900"):
+            options.add_argument(argument)
+        if not script_enabled:
+            options.add_argument("--blink-settings=scriptEnabled=false")
+        if root():
+            options.add_argument("--no-sandbox")
+        self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def script(self, source, *args):
+        return self.driver.execute_script(source, *args)
+
+    def title(self):
+        return self.driver.title
+
+    def send_keys(self, element_id, text):
+        from selenium.webdriver.common.by import By
+        self.driver.find_element(By.ID, element_id).send_keys(text)
+
+    def click_in_frame(self, css):
+        from selenium.webdriver.common.by import By
+        self.driver.switch_to.frame(self.driver.find_element(By.ID, "frame"))
+        try:
+            found = self.driver.find_elements(By.CSS_SELECTOR, css)
+            if found:
+                found[0].click()
+            return bool(found)
+        finally:
+            self.driver.switch_to.default_content()
+
+    def print_pdf(self):
+        return base64.b64decode(self.driver.print_page())
+
+    def hide_web_crypto(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "Object.defineProperty(window.crypto, 'subtle', {value: undefined});"})
+
+    def quit(self):
+        self.driver.quit()
 
 
-def wait_for_state(driver, wanted, timeout=60):
+class Firefox:
+    """Headless Firefox ESR through Marionette: JSON messages over a local
+    socket, each sent as its length, a colon and the text."""
+    name = "Firefox"
+    ELEMENT = "element-6066-11e4-a52e-4f735466cecf"
+
+    @staticmethod
+    def available():
+        return shutil.which("firefox-esr") or shutil.which("firefox")
+
+    def __init__(self):
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        profile = tempfile.mkdtemp(dir=WORK, prefix="firefox-")
+        prefs = {
+            "marionette.port": port,
+            "browser.shell.checkDefaultBrowser": False, "browser.startup.homepage_override.mstone": "ignore",
+            "datareporting.policy.dataSubmissionEnabled": False, "toolkit.telemetry.enabled": False,
+            "app.update.disabledForTesting": True, "network.captive-portal-service.enabled": False,
+            "network.connectivity-service.enabled": False, "browser.safebrowsing.malware.enabled": False,
+            "browser.safebrowsing.phishing.enabled": False, "extensions.update.enabled": False,
+            "browser.newtabpage.enabled": False, "browser.startup.page": 0, "print.always_print_silent": True,
+            "remote.prefs.recommended": True,
+        }
+        with open(os.path.join(profile, "user.js"), "w") as f:
+            for key, value in prefs.items():
+                f.write("user_pref(%s, %s);\n" % (json.dumps(key), json.dumps(value)))
+        binary = shutil.which("firefox-esr") or shutil.which("firefox")
+        env = dict(os.environ, MOZ_HEADLESS="1", MOZ_HEADLESS_WIDTH="1200", MOZ_HEADLESS_HEIGHT="900")
+        self.process = subprocess.Popen([binary, "--headless", "--marionette", "--no-remote", "-profile", profile],
+                                        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 60
+        while True:
+            try:
+                self.socket = socket.create_connection(("127.0.0.1", port), timeout=120)
+                break
+            except OSError:
+                if time.monotonic() > deadline or self.process.poll() is not None:
+                    raise RuntimeError("Firefox's remote protocol did not answer")
+                time.sleep(0.2)
+        self.buffer = b""
+        self.next_id = 0
+        self.receive()  # the greeting
+        self.command("WebDriver:NewSession", {"capabilities": {"alwaysMatch": {"acceptInsecureCerts": True}}})
+
+    def receive(self):
+        while b":" not in self.buffer:
+            self.buffer += self.socket.recv(65536)
+        length, rest = self.buffer.split(b":", 1)
+        length = int(length)
+        while len(rest) < length:
+            rest += self.socket.recv(max(65536, length - len(rest)))
+        self.buffer = rest[length:]
+        return json.loads(rest[:length])
+
+    def command(self, name, parameters=None):
+        self.next_id += 1
+        message = json.dumps([0, self.next_id, name, parameters or {}]).encode("utf-8")
+        self.socket.sendall(str(len(message)).encode("ascii") + b":" + message)
+        while True:
+            reply = self.receive()
+            if reply[0] == 1 and reply[1] == self.next_id:
+                break
+        if reply[2]:
+            raise RuntimeError("%s: %s" % (name, reply[2].get("message", reply[2])))
+        result = reply[3]
+        return result.get("value") if isinstance(result, dict) else result
+
+    def get(self, url):
+        self.command("WebDriver:Navigate", {"url": url})
+
+    def script(self, source, *args):
+        return self.command("WebDriver:ExecuteScript", {"script": source, "args": list(args)})
+
+    def title(self):
+        return self.command("WebDriver:GetTitle")
+
+    def element(self, css):
+        return self.command("WebDriver:FindElement", {"using": "css selector", "value": css})[self.ELEMENT]
+
+    def send_keys(self, element_id, text):
+        self.command("WebDriver:ElementSendKeys", {"id": self.element("#" + element_id), "text": text})
+
+    def click_in_frame(self, css):
+        self.command("WebDriver:SwitchToFrame", {"element": self.element("#frame")})
+        try:
+            found = self.command("WebDriver:FindElements", {"using": "css selector", "value": css})
+            if found:
+                self.command("WebDriver:ElementClick", {"id": found[0][self.ELEMENT]})
+            return bool(found)
+        finally:
+            self.command("WebDriver:SwitchToFrame", {"id": None})
+
+    def print_pdf(self):
+        return base64.b64decode(self.command("WebDriver:Print", {}))
+
+    def quit(self):
+        try:
+            self.command("Marionette:Quit", {"flags": ["eForceQuit"]})
+        except Exception:  # noqa: BLE001 - the browser may already be gone
+            pass
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+def state(browser):
+    return browser.script("return document.body.getAttribute('data-state')")
+
+
+def wait_for(browser, source, timeout=60):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        current = state(driver)
-        if current in wanted:
-            return current
-        time.sleep(0.005)
-    return state(driver)
+        value = browser.script(source)
+        if value:
+            return value
+        time.sleep(0.01)
+    return browser.script(source)
 
 
-def visible(driver, element_id):
-    return driver.find_element(By.ID, element_id).is_displayed()
-
-
-def wait_frame_loaded(driver, timeout=30):
-    """The content's frame loads its srcdoc on its own time, after the page has opened."""
-    deadline = time.monotonic() + timeout
-    script = ("var d = document.getElementById('frame').contentDocument;"
-              "return !!d && d.URL === 'about:srcdoc' && d.readyState === 'complete';")
-    while time.monotonic() < deadline and not driver.execute_script(script):
-        time.sleep(0.005)
-
-
-def frame_text(driver):
-    wait_frame_loaded(driver)
-    driver.switch_to.frame(driver.find_element(By.ID, "frame"))
-    try:
-        return driver.find_element(By.TAG_NAME, "body").text, driver.execute_script("return document.title")
-    finally:
-        driver.switch_to.default_content()
-
-
-def type_and_open(driver, password):
-    field = driver.find_element(By.ID, "password")
-    field.clear()
-    field.send_keys(password)
+def type_and_open(browser, password):
+    browser.script("var f = document.getElementById('password'); f.value = ''; f.focus();")
+    browser.send_keys("password", password)
     started = time.monotonic()
-    field.send_keys(Keys.ENTER)
-    result = wait_for_state(driver, ("open", "wrong"))
-    return result, time.monotonic() - started
+    browser.send_keys("password", ENTER)
+    result = wait_for(browser, "var s = document.body.getAttribute('data-state');"
+                      "return s === 'open' || s === 'wrong' ? s : null;")
+    return result, started
+
+
+# The text itself, not what is laid out of it: blocks far from the view are
+# not laid out until scrolled near.
+FRAME_TEXT = ("var d = document.getElementById('frame').contentDocument;"
+              "return d && d.URL === 'about:srcdoc' && d.readyState === 'complete' ? d.body.textContent : null;")
+
+
+def frame_text(browser):
+    return wait_for(browser, FRAME_TEXT, 30) or ""
+
+
+def visible(browser, element_id):
+    return browser.script("var e = document.getElementById(arguments[0]);"
+                          "return !!e && e.getClientRects().length > 0;", element_id)
+
+
+def print_text(browser):
+    return subprocess.run(["pdftotext", "-", "-"], input=browser.print_pdf(),
+                          stdout=subprocess.PIPE, check=True).stdout.decode()
 
 
 def independent_page(page_path):
@@ -145,126 +303,212 @@ def independent_page(page_path):
     return path
 
 
-def print_text(driver):
-    pdf = base64.b64decode(driver.print_page())
-    return subprocess.run(["pdftotext", "-", "-"], input=pdf, stdout=subprocess.PIPE, check=True).stdout.decode()
+def words(size, line_breaks=True):
+    line = ("Slept badly, walked by the river, felt calmer. Tired but fine. Гуляли у реки. 散歩した 😀 "
+            "טיילנו ליד הנהר. مشينا بجانب النهر.")
+    line += "\n" if line_breaks else " "
+    text = line * (size // len(line) + 1)
+    return text[:size]
 
 
-def words(size):
-    line = "Slept badly, walked by the river, felt calmer in the evening. Tired but fine.\n"
-    return (line * (size // len(line) + 1))[:size]
+def js_length(text):
+    """The length of a text as the browser counts it, in UTF-16 code units."""
+    return len(text.encode("utf-16-le")) // 2
+
+
+class Listener:
+    """Counts the connections anything makes to a port on this machine."""
+
+    def __init__(self):
+        self.server = socket.socket()
+        self.server.bind(("127.0.0.1", 0))
+        self.server.listen(16)
+        self.server.settimeout(0.2)
+        self.port = self.server.getsockname()[1]
+        self.connections = 0
+        self.running = True
+        self.thread = threading.Thread(target=self.serve, daemon=True)
+        self.thread.start()
+
+    def serve(self):
+        while self.running:
+            try:
+                connection, _ = self.server.accept()
+            except OSError:
+                continue
+            self.connections += 1
+            connection.close()
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+        self.server.close()
+
+
+def pages(listener):
+    base = "http://127.0.0.1:%d" % listener.port
+    hostile = ('<p>hostile</p><script>parent.document.title="pwned";document.title="pwned"</script>'
+               '<img src="%s/img.png" onerror="parent.document.title=\'pwned\'">'
+               '<svg onload="parent.document.title=\'pwned\'"><image href="%s/svg.png"/></svg>'
+               '<iframe src="file:///etc/hostname"></iframe><iframe src="%s/frame.html"></iframe>'
+               '<object data="%s/object"></object><embed src="%s/embed">'
+               '<video src="%s/video.mp4" autoplay></video><audio src="%s/audio.mp3" autoplay></audio>'
+               '<link rel="stylesheet" href="%s/style.css"><style>p{background:url(%s/bg.png)}</style>'
+               '<p style="background:url(%s/inline.png)">styled</p>'
+               '<form action="%s/form"><input name="q" value="x"></form><base href="%s/">'
+               '<meta http-equiv="refresh" content="0;url=%s/refresh">'
+               '<p><a href="%s/link" class="link-text">the link text</a></p>'
+               '<table><tr><td colspan="2" class="n">cell</td></tr></table>').replace("%s", base)
+    plain = "<keine Einträge>\n<!-- note to self -->\n<b>not bold</b>\n\n" + "".join(
+        "line %d\n" % n for n in range(4, 6001))
+    return {
+        "report": write_page("<h2>Week 12</h2><p>Slept <b>well</b> &amp; walked.</p>", "report"),
+        "hostile": write_page(hostile, "hostile"),
+        "plain": (write_page(plain, "plain"), plain),
+        "placeholder": write_page("<p>a</p>", "placeholder", title="{{PAYLOAD}} {{PRINT}}"),
+        "sizes": [(label, size, breaks, write_page(words(size, breaks), "words-%s-%s" % (label, breaks)))
+                  for label, size in (("1 MiB", 1 << 20), ("20 MiB", 20 << 20)) for breaks in (True, False)],
+    }
+
+
+def test_browser(kind, written, listener, independent):
+    name = kind.name
+    browser = kind()
+    try:
+        report = written["report"]
+        browser.get("file://" + report)
+        check(browser.title() == TITLE, name + ": the title is the page's title, unescaped once: " + browser.title())
+        check(browser.script("return document.querySelector('h1').textContent") == TITLE,
+              name + ": the headline shows the title")
+        check(browser.script("return document.activeElement.id") == "password", name + ": the password field has focus")
+        check(visible(browser, "unlock") and not visible(browser, "wrong"), name + ": the form shows, no error yet")
+        check(not visible(browser, "unsupported"), name + ": a current browser is not told it is unsupported")
+
+        result, _ = type_and_open(browser, "amber-kite-45")
+        check(result == "wrong", name + ": a wrong password is refused")
+        check(browser.script("var f = document.getElementById('password');"
+                             "return f.getAttribute('aria-describedby') + ' ' + f.getAttribute('aria-invalid');")
+              == "wrong true", name + ": the field points to the error message")
+        result, _ = type_and_open(browser, PASSWORD)
+        check(result == "open", name + ": the right password opens the page after a wrong one")
+        text = frame_text(browser)
+        check("Week 12" in text and "Slept well & walked." in text and browser.script(
+            "return document.getElementById('frame').contentDocument.querySelectorAll('h2, b').length") == 2,
+            name + ": the report shows formatted: " + text.replace("\n", " | "))
+        check(browser.script("var d = document.getElementById('frame').contentDocument;"
+                             "return document.activeElement.id === 'frame' && d.activeElement.tagName === 'H2';"),
+              name + ": the keyboard is on the content's heading")
+        check(browser.script("return document.getElementById('shown').textContent") == "The content is shown below.",
+              name + ": a status line announces the content")
+        check(browser.script("return document.getElementById('password').hasAttribute('aria-describedby')") is False,
+              name + ": the error is no longer pointed to")
+        if shutil.which("pdftotext"):
+            printed = print_text(browser)
+            check(TITLE in printed and "Week 12" in printed and "not a diagnosis" in printed
+                  and "Nothing is uploaded" not in printed and "Print" not in printed,
+                  name + ": printing gives the title, the content and the footer: "
+                  + printed.strip().replace("\n", " | "))
+
+        browser.get("file://" + written["hostile"])
+        result, _ = type_and_open(browser, PASSWORD)
+        check(result == "open", name + ": a hostile content opens")
+        clicked = browser.click_in_frame("span, p")
+        time.sleep(1.0)
+        text = frame_text(browser)
+        check("hostile" in text and "the link text" in text and "cell" in text,
+              name + ": its harmless part shows, links keep their text")
+        inside = browser.script(
+            "var d = document.getElementById('frame').contentDocument;"
+            "return d.body.querySelectorAll('iframe,img,svg,object,embed,video,audio,link,style,form,input,base,meta,"
+            "script,a,[style],[onerror],[onload],[href],[src]').length;")
+        check(inside == 0 and clicked, name + ": nothing but the report's elements is left (%r)" % inside)
+        check(browser.title() == TITLE and "pwned" not in (browser.script(
+            "return document.getElementById('frame').contentDocument.title") or ""),
+            name + ": its script, handlers and links ran nothing")
+        check(listener.connections == 0, name + ": nothing connected anywhere (%d connections)" % listener.connections)
+
+        path, plain = written["plain"]
+        browser.get("file://" + path)
+        result, _ = type_and_open(browser, PASSWORD)
+        text = frame_text(browser)
+        check(result == "open" and text == plain,
+              name + ": plain text that starts with \"<\" stays text, every character: %r" % text[:50])
+        if shutil.which("pdftotext"):
+            printed = print_text(browser)
+            check("<keine Einträge>" in printed and "line 6000" in printed and "not a diagnosis" in printed
+                  and TITLE in printed and "Print" not in printed,
+                  name + ": printing gives the whole of a long text, the title and the footer")
+
+        browser.get("file://" + written["placeholder"])
+        check(browser.title() == "{{PAYLOAD}} {{PRINT}}", name + ": a title with placeholders shows as typed: "
+              + browser.title()[:60])
+
+        browser.get("file://" + independent)
+        result, _ = type_and_open(browser, "pass word ß")
+        check(result == "open" and "Grüße vom unabhängigen Schreiber" in frame_text(browser),
+              name + ": a payload sealed by the independent writer opens")
+
+        for label, size, breaks, path in written["sizes"]:
+            browser.get("file://" + path)
+            result, started = type_and_open(browser, PASSWORD)
+            shown = wait_for(browser, "var d = document.getElementById('frame').contentDocument;"
+                             "return d && d.readyState === 'complete' && d.URL === 'about:srcdoc'"
+                             " ? d.body.textContent.length : null;")
+            seconds = time.monotonic() - started
+            shape = "in lines" if breaks else "without a line break"
+            print("TIME  %s: Enter to content shown, %s %s: %.2f s" % (name, label, shape, seconds))
+            check(result == "open" and shown == js_length(words(size, breaks)),
+                  "%s: the %s content %s opens whole (%s characters)" % (name, label, shape, shown))
+            check(seconds < 4.0, "%s: the %s content %s opens within 4 s" % (name, label, shape))
+    finally:
+        browser.quit()
+
 
 
 def main():
-    if not (shutil.which("chromium") or shutil.which("chromium-browser")) or not shutil.which("chromedriver"):
-        print("SKIP: Chromium or its driver is not installed (Debian: chromium, chromium-driver)")
-        return SKIP
     os.makedirs(WORK, exist_ok=True)
-
-    report = write_page("<h2>Week 12</h2><p>Slept <b>well</b> &amp; walked.</p>", "report")
-    hostile = write_page('<p>hostile</p><script>parent.document.title="pwned";document.title="pwned"</script>'
-                         '<img src="x.png" onerror="parent.document.title=\'pwned\'">'
-                         '<svg onload="parent.document.title=\'pwned\'"></svg>'
-                         '<a href="javascript:parent.document.title=\'pwned\'" id="link">link</a>', "hostile")
-    plain_text = "line one\nline two <b>not bold</b>\n\n" + "".join("line %d\n" % n for n in range(3, 301))
-    plain = write_page(plain_text, "plain")
-    big = {size: write_page(words(size), "words-%d" % size) for size in (1 << 20, 20 << 20)}
-    independent = independent_page(report)
-
-    driver = start_browser()
+    listener = Listener()
     try:
-        driver.get("file://" + report)
-        check(driver.title == TITLE, "the title is the page's title, unescaped once: " + driver.title)
-        check(driver.find_element(By.TAG_NAME, "h1").text == TITLE, "the headline shows the title")
-        check(driver.execute_script("return document.activeElement.id") == "password", "the password field has focus")
-        check(visible(driver, "unlock") and not visible(driver, "wrong"), "the form shows, no error yet")
-        check(not visible(driver, "unsupported"), "a current browser is not told it is unsupported")
-        check("Nothing is uploaded." in driver.find_element(By.TAG_NAME, "body").text, "the privacy line shows")
-        check("not a diagnosis" in driver.find_element(By.TAG_NAME, "footer").text, "the footer shows")
+        written = pages(listener)
+        independent = independent_page(written["report"])
 
-        result, _ = type_and_open(driver, "amber-kite-45")
-        check(result == "wrong", "a wrong password is refused")
-        check(visible(driver, "wrong") and driver.find_element(By.ID, "wrong").text
-              == "The password is not correct or the file is damaged.", "the wrong-password text shows")
-        check(driver.find_element(By.ID, "password").is_enabled(), "the reader can try again")
-        result, _ = type_and_open(driver, PASSWORD)
-        check(result == "open", "the right password opens the page after a wrong one")
-        text, _ = frame_text(driver)
-        check("Week 12" in text and "Slept well & walked." in text, "the content shows: " + text.replace("\n", " | "))
-        check(not visible(driver, "lock") and visible(driver, "print"), "the form gives way to the content")
+        # The page's language follows the locale, with its texts.
+        with open(write_page("x", "german", lang="de_DE.UTF-8"), encoding="utf-8") as f:
+            german = f.read()
+        check('<html lang="de">' in german and ">Passwort</label>" in german and ">Drucken</button>" in german,
+              "under a German locale the page is German, labels and all")
+        with open(write_page("x", "c-locale", lang="C"), encoding="utf-8") as f:
+            check('<html lang="en">' in f.read(), "under the C locale the page is English, lang=\"en\"")
 
-        # Printing: the content alone, not the page's own texts.
-        if shutil.which("pdftotext"):
-            printed = print_text(driver)
-            check("Week 12" in printed and "Nothing is uploaded" not in printed and "Print" not in printed,
-                  "printing gives the content alone: " + printed.strip().replace("\n", " | "))
-        else:
-            print("SKIP  printing (pdftotext is missing)")
+        browsers = [kind for kind in (Chromium, Firefox) if kind.available()]
+        for kind in (Chromium, Firefox):
+            if kind not in browsers:
+                print("SKIP  %s is not installed (Debian: %s)" % (
+                    kind.name, "chromium, chromium-driver, python3-selenium" if kind is Chromium else "firefox-esr"))
+        if not browsers:
+            return SKIP
+        for kind in browsers:
+            test_browser(kind, written, listener, independent)
 
-        driver.get("file://" + hostile)
-        result, _ = type_and_open(driver, PASSWORD)
-        check(result == "open", "a hostile content opens")
-        try:
-            driver.switch_to.frame(driver.find_element(By.ID, "frame"))
-            driver.find_element(By.ID, "link").click()
-        finally:
-            driver.switch_to.default_content()
-        time.sleep(0.5)
-        text, inner_title = frame_text(driver)
-        check("hostile" in text, "its harmless part shows")
-        check(driver.title == TITLE and inner_title != "pwned", "its script, handlers and links ran nothing")
-        loaded = driver.execute_script("return performance.getEntriesByType('resource').map(e => e.name)")
-        check(not loaded, "nothing was loaded from anywhere: %r" % loaded)
-
-        driver.get("file://" + plain)
-        result, _ = type_and_open(driver, PASSWORD)
-        wait_frame_loaded(driver)
-        text = driver.execute_script("return document.getElementById('frame').contentDocument.body.innerText")
-        check(result == "open" and text.rstrip("\n") == plain_text.rstrip("\n"),
-              "plain text keeps its line breaks and shows markup as text: %r" % text[:60])
-        if shutil.which("pdftotext"):
-            printed = print_text(driver)
-            check("line one" in printed and "line 300" in printed and "Print" not in printed,
-                  "printing gives the whole of a long content, from the first line to the last")
-
-        driver.get("file://" + independent)
-        result, _ = type_and_open(driver, "pass word ß")
-        text, _ = frame_text(driver)
-        check(result == "open" and "Grüße vom unabhängigen Schreiber" in text,
-              "a payload sealed by the independent writer opens")
-
-        for size, path in sorted(big.items()):
-            driver.get("file://" + path)
-            result, seconds = type_and_open(driver, PASSWORD)
-            wait_frame_loaded(driver)
-            length = driver.execute_script(
-                "return document.getElementById('frame').contentDocument.body.textContent.length")
-            label = "%d MiB" % (size >> 20)
-            print("TIME  Enter to content shown, %s: %.3f s" % (label, seconds))
-            check(result == "open" and length == size, "the %s content opens whole (%s characters)" % (label, length))
-            check(seconds < (1.0 if size == 1 << 20 else 4.0), "the %s content opens in time" % label)
+        if Chromium in browsers:
+            browser = Chromium(script_enabled=False)
+            try:
+                browser.get("file://" + written["report"])
+                body = browser.script("return document.body.innerText")
+                check("Please allow JavaScript to open this file." in body and not visible(browser, "unlock"),
+                      "Chromium: without script the page asks for it")
+            finally:
+                browser.quit()
+            browser = Chromium()
+            try:
+                browser.hide_web_crypto()
+                browser.get("file://" + written["report"])
+                check(visible(browser, "unsupported") and not visible(browser, "unlock"),
+                      "Chromium: a browser without Web Crypto is told so")
+            finally:
+                browser.quit()
     finally:
-        driver.quit()
-
-    # Without script the page says that it needs it; without Web Crypto that
-    # the browser cannot open it.
-    driver = start_browser(["--blink-settings=scriptEnabled=false"])
-    try:
-        driver.get("file://" + report)
-        body = driver.find_element(By.TAG_NAME, "body").text
-        check("Please allow JavaScript to open this file." in body and not visible(driver, "unlock"),
-              "without script the page asks for it")
-    finally:
-        driver.quit()
-    driver = start_browser()
-    try:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": "Object.defineProperty(window.crypto, 'subtle', {value: undefined});"})
-        driver.get("file://" + report)
-        check(visible(driver, "unsupported") and not visible(driver, "unlock"),
-              "a browser without Web Crypto is told so")
-    finally:
-        driver.quit()
+        listener.stop()
 
     print("%d passed, %d failed" % (len(passes), len(failures)))
     return 1 if failures else 0

@@ -104,7 +104,7 @@ private slots:
     void language_data();
     void language();
     void germanTexts();
-    void laterReplacementsSeeEarlierText();
+    void insertedTextsStayAsTyped();
     void policyAllowsOnlyTheOwnScript();
 
     void writesIntoTemporaryFolder();
@@ -183,6 +183,7 @@ void TestProtectedPage::placeholders_data()
     QTest::newRow("footer") << QStringLiteral(
         ">Created with Vindoro - shared by the person themselves, not a diagnosis.</footer>");
     QTest::newRow("print") << QStringLiteral(">Print</button>");
+    QTest::newRow("shown") << QStringLiteral(">The content is shown below.</template>");
     QTest::newRow("language") << QStringLiteral("<html lang=\"en\">");
 }
 
@@ -202,7 +203,8 @@ void TestProtectedPage::language_data()
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QStringLiteral("en");
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("de");
     QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland) << QStringLiteral("de");
-    QTest::newRow("C") << QLocale::c() << QStringLiteral("C");
+    // The C locale names no language; the page still needs a valid tag.
+    QTest::newRow("C") << QLocale::c() << QStringLiteral("en");
 }
 
 void TestProtectedPage::language()
@@ -228,13 +230,15 @@ void TestProtectedPage::germanTexts()
     QVERIFY(page.contains(QStringLiteral(">Das Passwort ist nicht richtig oder die Datei ist beschädigt.</p>")));
 }
 
-// Each replacement runs over the whole page, so a title naming a later
-// placeholder gets that placeholder's text, escaped like it.
-void TestProtectedPage::laterReplacementsSeeEarlierText()
+// A title that names placeholders shows them as typed: inserted texts are
+// never taken for placeholders, whichever comes later in the template.
+void TestProtectedPage::insertedTextsStayAsTyped()
 {
-    const QString page = minimumPage(QStringLiteral("{{PRINT}} & {{OPEN}}"), QStringLiteral("c"));
-    QVERIFY(page.contains(QLatin1String("<title>Print &amp; Open</title>")));
-    QVERIFY(page.contains(QLatin1String("<h1>Print &amp; Open</h1>")));
+    const QString page = minimumPage(QStringLiteral("{{PRINT}} & {{PAYLOAD}}"), QStringLiteral("c"));
+    QVERIFY(page.contains(QLatin1String("<title>{{PRINT}} &amp; {{PAYLOAD}}</title>")));
+    QVERIFY(page.contains(QLatin1String("<h1>{{PRINT}} &amp; {{PAYLOAD}}</h1>")));
+    QVERIFY(page.contains(QLatin1String("title=\"{{PRINT}} &amp; {{PAYLOAD}}\"")));
+    QCOMPARE(page.count(QLatin1String("{\"data\"")), 1); // the payload, once, in its element
 }
 
 // The page's policy names its one inline script by hash; a script changed

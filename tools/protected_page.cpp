@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace {
 
@@ -36,6 +38,11 @@ bool readText(const QString &path, QString *text)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The page's texts in the language its tag names, as the viewer's are.
+    QTranslator translator;
+    if (QLocale().language() == QLocale::German
+        && translator.load(QStringLiteral(":/viewer/translations/viewer_de.qm")))
+        QCoreApplication::installTranslator(&translator);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2)
         return usage();
