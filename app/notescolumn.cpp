@@ -16,6 +16,7 @@ public:
     explicit NotesColumnFitter(QTableWidget *fitted)
         : QObject(fitted)
         , table(fitted)
+        , viewport(fitted->viewport())
     {
         QHeaderView *header = table->horizontalHeader();
         // The column is sized here; stretching would undo the least width.
@@ -24,13 +25,14 @@ public:
             if (index != notesColumn())
                 fit();
         });
-        table->viewport()->installEventFilter(this);
+        viewport->installEventFilter(this);
         fit();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == table->viewport() && event->type() == QEvent::Resize)
+        // Compared by address alone: the view may be going away.
+        if (event->type() == QEvent::Resize && watched == viewport)
             fit();
         return QObject::eventFilter(watched, event);
     }
@@ -57,6 +59,7 @@ private:
     }
 
     QTableWidget *table;
+    QWidget *viewport;
 };
 
 } // namespace
