@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "app/copyblocker.h"
+#include "app/entriesfilter.h"
 #include "app/focusframe.h"
 #include "app/mainwindow.h"
 #include "app/notescolumn.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -220,6 +222,8 @@ void MainWindow::fillEntries()
         entriesTabs->removeTab(0);
         table->deleteLater();
     }
+    // Another file's tables, or none: a filter typed for the last one goes.
+    entriesFilter->field()->clear();
 
     const QLocale locale;
     TextPool pool;
@@ -365,6 +369,8 @@ void MainWindow::fillEntries()
         table->setAccessibleName(tr("Routines"));
         entriesTabs->addTab(table, tr("Routines"));
     }
+
+    entriesFilter->tablesRebuilt();
 
     // Sorting only now that every cell is in place; newest first.
     for (int i = 0; i < entriesTabs->count(); ++i) {

@@ -4,8 +4,10 @@
 #include "app/chartscrollarea.h"
 #include "app/config.h"
 #include "app/copyblocker.h"
+#include "app/entriesfilter.h"
 #include "app/filereading.h"
 #include "app/focusframe.h"
+#include "app/gotodatedialog.h"
 #include "app/readablecolours.h"
 #include "app/shortcutswindow.h"
 #include "app/textreader.h"
@@ -188,6 +190,13 @@ MainWindow::MainWindow(QWidget *parent)
     entriesTabs = new QTabWidget;
     entriesTabs->setObjectName(QStringLiteral("entriesTabs"));
     entriesPage = entriesTabs;
+    entriesFilter = new EntriesFilter(entriesTabs);
+    auto *findShortcut =
+        new QShortcut(QKeySequence::Find, entriesTabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(findShortcut, &QShortcut::activated, this, [this] {
+        entriesFilter->field()->setFocus(Qt::ShortcutFocusReason);
+        entriesFilter->field()->selectAll();
+    });
 
     // The pages live as long as the window; they are only added to and removed
     // from the tabs. Parenting them here keeps them alive while not shown.
@@ -308,6 +317,11 @@ QWidget *MainWindow::createTimelinePage()
     zoomBox->addItems({tr("Days"), tr("Weeks"), tr("Months"), tr("Whole period")});
     zoomBox->setCurrentIndex(1); // before any connection, so nothing is applied yet
     row->addWidget(zoomBox);
+    auto *goToButton = new QPushButton(tr("&Go to date..."), page);
+    goToButton->setObjectName(QStringLiteral("goToDateButton"));
+    goToButton->setAccessibleName(tr("Go to date"));
+    connect(goToButton, &QPushButton::clicked, this, &MainWindow::goToDate);
+    row->addWidget(goToButton);
     row->addSpacing(20);
 
     timeline = new TimelineWidget;
@@ -380,16 +394,20 @@ QWidget *MainWindow::createTimelinePage()
         {QKeySequence(Qt::Key_Plus), -1}, {QKeySequence(Qt::Key_Equal), -1}, {QKeySequence(Qt::Key_Minus), 1}};
     // On the tab widget, so that they also work while the page's tab has the
     // keyboard; live only while the Timeline page is the current one.
-    QList<QShortcut *> zoomShortcuts;
-    for (const auto &[keys, step] : zoomKeys) {
+    QList<QShortcut *> pageShortcuts;
+    auto pageShortcut = [&](const QKeySequence &keys, const std::function<void()> &action) {
         auto *shortcut = new QShortcut(keys, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         shortcut->setEnabled(false);
+        connect(shortcut, &QShortcut::activated, this, action);
+        pageShortcuts.append(shortcut);
+    };
+    for (const auto &[keys, step] : zoomKeys) {
         const int by = step;
-        connect(shortcut, &QShortcut::activated, this, [stepZoom, by] { stepZoom(by); });
-        zoomShortcuts.append(shortcut);
+        pageShortcut(keys, [stepZoom, by] { stepZoom(by); });
     }
-    connect(tabs, &QTabWidget::currentChanged, this, [this, zoomShortcuts] {
-        for (QShortcut *shortcut : zoomShortcuts)
+    pageShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), [this] { goToDate(); });
+    connect(tabs, &QTabWidget::currentChanged, this, [this, pageShortcuts] {
+        for (QShortcut *shortcut : pageShortcuts)
             shortcut->setEnabled(tabs->currentWidget() == timelinePage);
     });
     new WheelZoom(timeline, stepZoom);
@@ -642,6 +660,17 @@ void MainWindow::showDay(const QDate &day)
     if (!exportData.loaded || !day.isValid())
         return;
     dayBrowser->setHtml(Analysis::dayHtml(exportData, day));
+}
+
+void MainWindow::goToDate()
+{
+    if (!exportData.loaded)
+        return;
+    const QDate day = GoToDateDialog::ask(this, exportData.from, exportData.to, timeline->selection());
+    if (!day.isValid())
+        return;
+    timeline->selectDay(day);
+    centreSelectedDay();
 }
 
 void MainWindow::zoomChanged(int index)

@@ -20,6 +20,7 @@ class QTableWidgetItem;
 class QTextBrowser;
 class QUrl;
 class QVariant;
+class EntriesFilter;
 class TimelineWidget;
 
 inline const QString VIEWER_VERSION = QStringLiteral("1.0.2");
@@ -57,6 +58,9 @@ private slots:
     void showDay(const QDate &day);
     void zoomChanged(int index);
     void readLinkedText(const QUrl &link);
+    // Asks for a day of the period, then selects it as a click does and
+    // brings it to the middle of the view.
+    void goToDate();
 
 private:
     [[nodiscard]] QTextBrowser *createBrowser() const;
@@ -84,6 +88,7 @@ private:
     QWidget *timelinePage = nullptr;
     QWidget *entriesPage = nullptr;
     QTabWidget *entriesTabs = nullptr;
+    EntriesFilter *entriesFilter = nullptr;
     TimelineWidget *timeline = nullptr;
     QScrollArea *timelineScroll = nullptr;
     QComboBox *zoomBox = nullptr;

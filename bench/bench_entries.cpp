@@ -6,9 +6,11 @@
 #include "tools/exportwriter.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -16,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -117,6 +120,59 @@ void showAndScroll(benchmark::State &state)
     }
 }
 
+// Typing a word into the filter with the Moods table shown, one keystroke at
+// a time, each shown at once, then clearing the field; the counter is the
+// longest single step. The table's texts are read ahead once it is shown, in
+// slices; the person looks at it for a third of a second before typing.
+void filterKeystrokes(benchmark::State &state)
+{
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
+    auto *entries = window->findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
+    auto *field = window->findChild<QLineEdit *>(QStringLiteral("filterField"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->fillEntries(); // the tables anew, nothing of them read yet
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tabs->setCurrentWidget(entries);
+        entries->setCurrentIndex(0);
+        auto *table = static_cast<QTableWidget *>(entries->currentWidget());
+        table->repaint();
+        QEventLoop looking;
+        QTimer::singleShot(300, &looking, &QEventLoop::quit);
+        looking.exec();
+        state.ResumeTiming();
+        double longest = 0;
+        const QString word = QStringLiteral("walked");
+        for (qsizetype typed = 1; typed <= word.size() + 1; ++typed) {
+            QElapsedTimer timer;
+            timer.start();
+            field->setText(typed <= word.size() ? word.left(typed) : QString());
+            table->viewport()->repaint();
+            longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
+        }
+        state.counters["longest_step_ms"] = longest;
+        state.counters["rows"] = table->rowCount();
+    }
+}
+
+// Ctrl+G on the Timeline page, the dialog answered at once: the dialog,
+// selecting the day with its report, and bringing it to the middle.
+void goToDate(benchmark::State &state)
+{
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTimer::singleShot(0, window, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        QMetaObject::invokeMethod(window, "goToDate");
+        QCoreApplication::processEvents();
+    }
+    tabs->setCurrentIndex(0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,6 +202,12 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("moods: show and scroll to the end", showAndScroll)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
+    benchmark::RegisterBenchmark("moods: filter, keystroke by keystroke/10years", filterKeystrokes)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("timeline: go to date/10years", goToDate)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

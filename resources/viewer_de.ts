@@ -492,6 +492,32 @@
     </message>
 </context>
 <context>
+    <name>EntriesFilter</name>
+    <message>
+        <source>Filter entries</source>
+        <translation>Einträge filtern</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries</source>
+        <translation>%1 von %2 Einträgen</translation>
+    </message>
+</context>
+<context>
+    <name>GoToDateDialog</name>
+    <message>
+        <source>Go to date</source>
+        <translation>Gehe zu Datum</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Tag:</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
@@ -739,6 +765,14 @@ Passwort für „%1“:</translation>
         <source>&amp;Keyboard shortcuts</source>
         <translation>&amp;Tastenkürzel</translation>
     </message>
+    <message>
+        <source>&amp;Go to date...</source>
+        <translation>&amp;Gehe zu Datum …</translation>
+    </message>
+    <message>
+        <source>Go to date</source>
+        <translation>Gehe zu Datum</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsWindow</name>
@@ -841,6 +875,26 @@ Passwort für „%1“:</translation>
     <message>
         <source>What they do</source>
         <translation>Was sie tun</translation>
+    </message>
+    <message>
+        <source>Go to a date of the period</source>
+        <translation>Zu einem Datum des Zeitraums gehen</translation>
+    </message>
+    <message>
+        <source>Entries page</source>
+        <translation>Seite Einträge</translation>
+    </message>
+    <message>
+        <source>To the filter field: only the rows that hold its text</source>
+        <translation>Zum Filterfeld: nur die Zeilen, die seinen Text enthalten</translation>
+    </message>
+    <message>
+        <source>Filter field</source>
+        <translation>Filterfeld</translation>
+    </message>
+    <message>
+        <source>Empty the filter: every row again</source>
+        <translation>Den Filter leeren: wieder alle Zeilen</translation>
     </message>
 </context>
 <context>

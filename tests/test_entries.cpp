@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
@@ -125,6 +127,10 @@ private slots:
     void sortedWhileMeasuredAhead();
     void rebuildAndClose();
     void nothingReachesTheClipboard();
+    void filter_data();
+    void filter();
+    void filterKeysAndSort();
+    void filterIgnoresAccents();
     void tablesForScreenReaders();
     void readerParts_data();
     void readerParts();
@@ -560,6 +566,129 @@ void TestEntries::rebuildAndClose()
 
 // The tables and the report pages show a person's notes; no key or mouse
 // path may put them on the system clipboard, where other programs keep them.
+static QStringList shownRows(const QTableWidget *table, int column)
+{
+    QStringList out;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (!table->isRowHidden(r))
+            out << table->item(r, column)->data(Qt::DisplayRole).toString();
+    }
+    return out;
+}
+
+void TestEntries::filter_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("moods by a word of the notes") << "Moods"
+                                                  << "SECOND line" << 1 << QStringList{"8:30 PM"};
+    QTest::newRow("moods by a mood's name") << "Moods"
+                                            << "very" << 2 << QStringList{"Very good", "Very bad"};
+    QTest::newRow("moods by a shown number") << "Moods"
+                                             << "100 %" << 3 << QStringList{"100 %"};
+    QTest::newRow("moods by a day as shown") << "Moods"
+                                             << "3/4/26" << 1 << QStringList{"8:30 PM"};
+    QTest::newRow("moods, no match") << "Moods"
+                                     << "zebra" << 1 << QStringList{};
+    QTest::newRow("triggers by a name") << "Triggers"
+                                        << "noise" << 2 << QStringList{"Noise 3, Work 7"};
+    QTest::newRow("triggers by the strongest") << "Triggers"
+                                               << "7" << 2 << QStringList{"Noise 3, Work 7"};
+    QTest::newRow("energy plan by an activity") << "Energy plan"
+                                                << "walk" << 2 << QStringList{"Walk"};
+    QTest::newRow("energy plan by a duration") << "Energy plan"
+                                               << "(45 min)" << 2 << QStringList{"Walk"};
+    QTest::newRow("routines by steps done") << "Routines"
+                                            << "3 of 5" << 2 << QStringList{"3 of 5"};
+}
+
+// Typing shows only the rows of the current table that hold the text in a
+// shown cell, and the line beside the field counts them.
+void TestEntries::filter()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, text);
+    QFETCH(int, column);
+    QFETCH(QStringList, shown);
+    open(fullContent());
+    window->findChild<QTabWidget *>("tabs")->setCurrentWidget(entries);
+    QTableWidget *filtered = table(tab);
+    entries->setCurrentWidget(filtered);
+    auto *field = window->findChild<QLineEdit *>("filterField");
+    auto *count = window->findChild<QLabel *>("filterCount");
+    QVERIFY(field && count);
+    QCOMPARE(field->placeholderText(), QStringLiteral("Filter entries"));
+    const QStringList all = shownRows(filtered, column);
+    field->setText(text);
+    QCOMPARE(shownRows(filtered, column), shown);
+    QCOMPARE(count->text(), QStringLiteral("%1 of %2 entries").arg(shown.size()).arg(filtered->rowCount()));
+    field->clear();
+    QCOMPARE(shownRows(filtered, column), all);
+    QCOMPARE(count->text(), QString());
+}
+
+// Ctrl+F takes the keyboard to the field from the tables, Escape empties it;
+// the filter stays when another table is shown and when a column is sorted,
+// and neither the sort nor its indicator change.
+void TestEntries::filterKeysAndSort()
+{
+    open(fullContent());
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    tabs->setCurrentWidget(entries);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTableWidget *moods = table("Moods");
+    QTableWidget *activities = table("Energy plan");
+    auto *field = window->findChild<QLineEdit *>("filterField");
+    moods->setFocus();
+    QTRY_VERIFY(moods->hasFocus());
+    QTest::keyClick(moods, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, "a");
+    const QStringList moodDays = shownRows(moods, 0);
+    QCOMPARE(moods->horizontalHeader()->sortIndicatorSection(), 0);
+    QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    entries->setCurrentWidget(activities);
+    QCOMPARE(shownRows(activities, 2), (QStringList{"Call", "Nap", "Walk", "Breakfast"})); // "Work" has no a
+    activities->sortByColumn(2, Qt::AscendingOrder);
+    QCOMPARE(shownRows(activities, 2), (QStringList{"Breakfast", "Call", "Nap", "Walk"}));
+    entries->setCurrentWidget(moods);
+    QCOMPARE(shownRows(moods, 0), moodDays);
+    QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(shownRows(moods, 0).size(), moods->rowCount());
+    entries->setCurrentWidget(activities);
+    QCOMPARE(shownRows(activities, 2).size(), 5);
+}
+
+// Case and accents do not matter: "cafe" finds "Café", "CAFÉ" finds "cafe",
+// the capital sharp s finds the small one.
+void TestEntries::filterIgnoresAccents()
+{
+    open(QJsonObject{{"from", "2026-03-01"},
+                     {"to", "2026-03-10"},
+                     {"moods", QJsonArray{mood("2026-03-02T08:00:00", 1, 50, {}, "Im Café gewesen"),
+                                          mood("2026-03-03T08:00:00", 1, 50, {}, "cafe at noon"),
+                                          mood("2026-03-04T08:00:00", 1, 50, {}, "Straße")}}});
+    window->findChild<QTabWidget *>("tabs")->setCurrentWidget(entries);
+    QTableWidget *moods = table("Moods");
+    auto *field = window->findChild<QLineEdit *>("filterField");
+    const int notes = moods->columnCount() - 1;
+    field->setText(QStringLiteral("cafe"));
+    QCOMPARE(shownRows(moods, notes), (QStringList{"cafe at noon", "Im Café gewesen"}));
+    field->setText(QStringLiteral("CAFÉ"));
+    QCOMPARE(shownRows(moods, notes).size(), 2);
+    field->setText(QStringLiteral("STRASSE"));
+    QCOMPARE(shownRows(moods, notes).size(), 0); // ß is a letter of its own, as in the toolkit's folding
+    field->setText(QStringLiteral("STRAẞE"));
+    QCOMPARE(shownRows(moods, notes), QStringList{"Straße"});
+}
+
 void TestEntries::nothingReachesTheClipboard()
 {
     QJsonObject content = fullContent();
@@ -606,6 +735,16 @@ void TestEntries::nothingReachesTheClipboard()
         QVERIFY(!table->dragEnabled());
         QCOMPARE(table->selectionMode(), QAbstractItemView::NoSelection);
     }
+    // The filter field holds the person's own typing: its copy keys copy
+    // that and nothing of the tables it filters.
+    auto *field = window->findChild<QLineEdit *>("filterField");
+    QTest::keyClicks(field, "Walk");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(QClipboard::Clipboard), QStringLiteral("Walk"));
+    for (QClipboard::Mode mode : modes)
+        clipboard->setText(sentinel, mode);
+    field->clear();
     for (QTextBrowser *browser : window->findChildren<QTextBrowser *>()) {
         if (browser->toPlainText().isEmpty())
             continue;

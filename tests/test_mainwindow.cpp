@@ -96,7 +96,7 @@ void TestMainWindow::menus()
     QVERIFY(shown.first()->isVisible());
     QCOMPARE(shown.first()->windowTitle(), QStringLiteral("Keyboard shortcuts"));
     const QTableWidget *table = shown.first()->table();
-    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(table->rowCount(), 13);
     // The keys of File's actions, as this platform binds them ("Ctrl+O, Ctrl+W, Ctrl+Q" on X11).
     QStringList fileKeys;
     for (const QAction *action : {open, close, quit}) {

@@ -2,6 +2,7 @@
 // password dialog is answered and the message boxes are read and dismissed.
 
 #include "app/filereading.h"
+#include "app/gotodatedialog.h"
 #include "app/mainwindow.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
@@ -10,10 +11,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -23,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWheelEvent>
 
 #ifdef Q_OS_UNIX
@@ -128,6 +132,8 @@ private slots:
     void selectedDayCentredWhenShown();
     void keyboardOnTheTimelinePage();
     void keysLeaveTheChartInView();
+    void goToDate_data();
+    void goToDate();
 
 private:
     QTemporaryDir dir;
@@ -614,14 +620,14 @@ void TestOpenFile::keyboardOnTheTimelinePage()
     zoom->setFocus();
     QTRY_VERIFY(zoom->hasFocus());
     QStringList order;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focused = QApplication::focusWidget();
         order << (qobject_cast<QCheckBox *>(focused) ? static_cast<QCheckBox *>(focused)->text()
                                                      : focused->objectName());
     }
-    QCOMPARE(order,
-             (QStringList{"Well-being", "Energy", "Stress", "Triggers", "Energy plan", "timeline", "dayBrowser"}));
+    QCOMPARE(order, (QStringList{"goToDateButton", "Well-being", "Energy", "Stress", "Triggers", "Energy plan",
+                                 "timeline", "dayBrowser"}));
 
     timeline->setFocus();
     QCOMPARE(zoom->currentIndex(), 1);
@@ -709,6 +715,76 @@ void TestOpenFile::keysLeaveTheChartInView()
     tabs->setCurrentIndex(0); // elsewhere the keys do nothing
     QTest::keyClick(tabs->tabBar(), Qt::Key_Minus);
     QCOMPARE(zoom->currentIndex(), 0);
+}
+
+void TestOpenFile::goToDate_data()
+{
+    QTest::addColumn<QDate>("typed");
+    QTest::addColumn<QDate>("selected");
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("a day in the period, Ctrl+G") << QDate(2026, 3, 9) << QDate(2026, 3, 9) << false;
+    QTest::newRow("the first day, the button") << QDate(2026, 3, 2) << QDate(2026, 3, 2) << true;
+    QTest::newRow("the last day") << QDate(2026, 3, 15) << QDate(2026, 3, 15) << false;
+    QTest::newRow("before the period: the first day") << QDate(2026, 2, 20) << QDate(2026, 3, 2) << false;
+    QTest::newRow("after the period: the last day") << QDate(2026, 4, 1) << QDate(2026, 3, 15) << true;
+    QTest::newRow("cancelled") << QDate() << QDate(2026, 3, 9) << false;
+}
+
+// Ctrl+G on the Timeline page, or its button, asks for a day of the period
+// (nothing outside it can be entered) and selects it as a click does, its
+// report below, in the middle of the view.
+void TestOpenFile::goToDate()
+{
+    QFETCH(QDate, typed);
+    QFETCH(QDate, selected);
+    QFETCH(bool, byButton);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    {
+        ModalWatcher watcher; // it would close the dialog of this test
+        watcher.answers = {PASSWORD};
+        window.openFile(kimFile);
+    }
+    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    tabs->setCurrentIndex(1);
+    window.findChild<QComboBox *>("zoomBox")->setCurrentIndex(0);
+    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    QCOMPARE(timeline->selection(), QDate(2026, 3, 9)); // the last day with entries
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QStringList seen;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<GoToDateDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QDateEdit *field = dialog->dateField();
+        seen << dialog->windowTitle() << field->minimumDate().toString(Qt::ISODate)
+             << field->maximumDate().toString(Qt::ISODate) << field->date().toString(Qt::ISODate);
+        if (!typed.isValid()) {
+            dialog->reject();
+            return;
+        }
+        field->setDate(typed);
+        dialog->accept();
+    });
+    answer.start(10);
+    if (byButton)
+        window.findChild<QPushButton *>("goToDateButton")->click();
+    else
+        QTest::keyClick(tabs->tabBar(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(seen, (QStringList{"Go to date", "2026-03-02", "2026-03-15", "2026-03-09"}));
+    QCOMPARE(timeline->selection(), selected);
+    const QString report = window.findChild<QTextBrowser *>("dayBrowser")->toPlainText();
+    QVERIFY2(report.startsWith(QLocale().toString(selected, QLocale::LongFormat)), qPrintable(report.left(40)));
+    auto *scroll = window.findChild<QScrollArea *>("timelineScroll");
+    const int centre = scroll->horizontalScrollBar()->value() + scroll->viewport()->width() / 2;
+    const int x = timeline->xForDay(selected);
+    QVERIFY2(x >= scroll->horizontalScrollBar()->value()
+                 && x < scroll->horizontalScrollBar()->value() + scroll->viewport()->width(),
+             qPrintable(QStringLiteral("day at %1, view centred on %2").arg(x).arg(centre)));
 }
 
 QTEST_MAIN(TestOpenFile)

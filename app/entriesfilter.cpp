@@ -1,0 +1,221 @@
+#include "app/entriesfilter.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStringMatcher>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+// The longest the event loop is kept busy reading a table ahead of a filter.
+constexpr int READ_AHEAD_SLICE_MS = 8;
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+EntriesFilter::EntriesFilter(QTabWidget *shownTables)
+    : QObject(shownTables)
+    , tables(shownTables)
+{
+    container = new QWidget;
+    auto *layout = new QHBoxLayout(container);
+    layout->setContentsMargins(8, 2, 4, 2);
+    count = new QLabel(container);
+    count->setObjectName(QStringLiteral("filterCount"));
+    input = new QLineEdit(container);
+    input->setObjectName(QStringLiteral("filterField"));
+    input->setPlaceholderText(tr("Filter entries"));
+    input->setAccessibleName(tr("Filter entries"));
+    input->setClearButtonEnabled(true);
+    input->setMinimumWidth(220);
+    input->installEventFilter(this);
+    layout->addWidget(count);
+    layout->addWidget(input);
+    tables->setCornerWidget(container, Qt::TopRightCorner);
+
+    connect(input, &QLineEdit::textChanged, this, &EntriesFilter::apply);
+    connect(tables, &QTabWidget::currentChanged, this, &EntriesFilter::apply);
+    connect(&ahead, &QTimer::timeout, this, &EntriesFilter::readAhead);
+}
+
+QString EntriesFilter::folded(const QString &text)
+{
+    if (isAscii(text))
+        return text.toLower();
+    QString decomposed = text.normalized(QString::NormalizationForm_D);
+    decomposed.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return decomposed.toCaseFolded();
+}
+
+bool EntriesFilter::eventFilter(QObject *object, QEvent *event)
+{
+    // A table shown is read ahead of the first keystroke, a slice at a time.
+    if (event->type() == QEvent::Show && qobject_cast<QTableWidget *>(object))
+        ahead.start(0);
+    // Escape empties the field; with nothing in it, Escape goes on as usual.
+    if (object == input && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && !input->text().isEmpty()) {
+        input->clear();
+        return true;
+    }
+    return QObject::eventFilter(object, event);
+}
+
+void EntriesFilter::tablesRebuilt()
+{
+    known.clear();
+    appliedText.clear();
+    for (int i = 0; i < tables->count(); ++i) {
+        if (auto *table = qobject_cast<QTableWidget *>(tables->widget(i)))
+            watch(table);
+    }
+    apply();
+}
+
+bool EntriesFilter::readSome(QTableWidget *table, const QDeadlineTimer &deadline)
+{
+    Reading &reading = known[table];
+    if (reading.complete)
+        return true;
+    // Shown texts as the view shows them (a day in the locale's short form);
+    // each distinct text is folded once.
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(table->itemDelegate());
+    const QLocale locale = table->locale();
+    auto foldedText = [&reading](const QString &text) -> const QString & {
+        auto it = reading.foldedTexts.constFind(text);
+        if (it == reading.foldedTexts.constEnd())
+            it = reading.foldedTexts.insert(text, folded(text));
+        return *it;
+    };
+    const int rows = table->rowCount();
+    const int columns = table->columnCount();
+    while (reading.nextRow < rows) {
+        const int row = reading.nextRow++;
+        const QTableWidgetItem *first = table->item(row, 0);
+        if (!first || reading.texts.contains(first))
+            continue;
+        QString joined;
+        for (int column = 0; column < columns; ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            if (!item)
+                continue;
+            const QVariant value = item->data(Qt::DisplayRole);
+            if (value.userType() == QMetaType::QString) {
+                joined += foldedText(*static_cast<const QString *>(value.constData()));
+            } else if (value.userType() == QMetaType::QDate) {
+                const qint64 day = value.toDate().toJulianDay();
+                auto it = reading.days.constFind(day);
+                if (it == reading.days.constEnd())
+                    it = reading.days.insert(
+                        day, folded(delegate ? delegate->displayText(value, locale) : value.toString()));
+                joined += *it;
+            } else {
+                joined += folded(delegate ? delegate->displayText(value, locale) : value.toString());
+            }
+            // No match runs from one cell into the next.
+            joined += QChar(0x1f);
+        }
+        reading.texts.insert(first, joined);
+        if (row % 64 == 0 && deadline.hasExpired())
+            return false;
+    }
+    reading.complete = true;
+    reading.foldedTexts.clear();
+    reading.days.clear();
+    return true;
+}
+
+void EntriesFilter::watch(QTableWidget *table)
+{
+    if (watched.contains(table))
+        return;
+    watched.insert(table);
+    connect(table, &QObject::destroyed, this, [this, table] {
+        known.remove(table);
+        appliedText.remove(table);
+        watched.remove(table);
+    });
+    // A sort moves rows half-way through the reading: it walks the rows again
+    // from the first, passing over those it has read.
+    connect(table->model(), &QAbstractItemModel::layoutChanged, this, [this, table] {
+        auto it = known.find(table);
+        if (it != known.end() && !it->complete)
+            it->nextRow = 0;
+    });
+    table->installEventFilter(this);
+}
+
+void EntriesFilter::readAhead()
+{
+    // The shown table first, then the others the person has looked at.
+    auto *current = qobject_cast<QTableWidget *>(tables->currentWidget());
+    if (current && current->isVisible() && !readSome(current, QDeadlineTimer(READ_AHEAD_SLICE_MS)))
+        return;
+    ahead.stop();
+}
+
+void EntriesFilter::apply()
+{
+    auto *table = qobject_cast<QTableWidget *>(tables->currentWidget());
+    const QString text = input->text();
+    if (!table) {
+        count->clear();
+        return;
+    }
+    const QString needle = folded(text.trimmed());
+    const int rows = table->rowCount();
+    int matching = rows;
+    // A row hidden or shown with the header's updates on recomputes where
+    // every row starts, once per row: with them off, once for all.
+    QHeaderView *header = table->verticalHeader();
+    const bool updating = header->updatesEnabled();
+    header->setUpdatesEnabled(false);
+    if (needle.isEmpty()) {
+        if (appliedText.value(table).isEmpty() && appliedText.contains(table)) {
+            header->setUpdatesEnabled(updating);
+            count->clear();
+            return;
+        }
+        for (int row = 0; row < rows; ++row) {
+            if (table->isRowHidden(row))
+                table->setRowHidden(row, false);
+        }
+    } else {
+        readSome(table, QDeadlineTimer(QDeadlineTimer::Forever));
+        const RowTexts &texts = known[table].texts;
+        const QStringMatcher matcher(needle);
+        matching = 0;
+        for (int row = 0; row < rows; ++row) {
+            const auto rowText = texts.constFind(table->item(row, 0));
+            const bool match = rowText != texts.constEnd() && matcher.indexIn(*rowText) >= 0;
+            matching += match ? 1 : 0;
+            if (table->isRowHidden(row) == match)
+                table->setRowHidden(row, !match);
+        }
+    }
+    header->setUpdatesEnabled(updating);
+    table->viewport()->update();
+    appliedText.insert(table, needle);
+    const QLocale locale;
+    count->setText(needle.isEmpty() ? QString()
+                                    //: The rows of the shown table that match the filter, of all its rows.
+                                    : tr("%1 of %2 entries").arg(locale.toString(matching), locale.toString(rows)));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+class QDeadlineTimer;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
+
+// The filter of the Entries page: a field above the tables and a line that
+// counts the rows that match. Typing shows only the rows of the current table
+// that hold the text in any of their shown cells, whatever its case and its
+// accents ("cafe" finds "Café"); the other table keeps the filter when it is
+// shown. Rows are hidden, never moved, so the sort, the fitted heights and the
+// cells' whole texts stay as they are.
+class EntriesFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EntriesFilter(QTabWidget *tables);
+
+    [[nodiscard]] QLineEdit *field() const { return input; }
+    [[nodiscard]] QLabel *countLine() const { return count; }
+    [[nodiscard]] QWidget *bar() const { return container; }
+
+    // Applies the current text to the current table now.
+    void apply();
+    // The tables were built anew; what was known of the old ones goes.
+    void tablesRebuilt();
+
+    // A text as the filter compares it: case folded, accents dropped.
+    [[nodiscard]] static QString folded(const QString &text);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    // Each row's shown texts, folded and joined, by the row's first cell, so
+    // that a sort, which moves the cells, changes nothing of it; read from
+    // the rows on, until done or the deadline has passed.
+    using RowTexts = QHash<const QTableWidgetItem *, QString>;
+    struct Reading {
+        RowTexts texts;
+        int nextRow = 0;
+        bool complete = false;
+        QHash<QString, QString> foldedTexts;
+        QHash<qint64, QString> days;
+    };
+    bool readSome(QTableWidget *table, const QDeadlineTimer &deadline);
+    void watch(QTableWidget *table);
+    void readAhead();
+
+    QTabWidget *tables;
+    QWidget *container = nullptr;
+    QLineEdit *input = nullptr;
+    QLabel *count = nullptr;
+    QHash<QTableWidget *, Reading> known;
+    QHash<QTableWidget *, QString> appliedText;
+    QSet<QTableWidget *> watched;
+    QTimer ahead;
+};
