@@ -191,12 +191,16 @@ MainWindow::MainWindow(QWidget *parent)
     entriesTabs->setObjectName(QStringLiteral("entriesTabs"));
     entriesPage = entriesTabs;
     entriesFilter = new EntriesFilter(entriesTabs);
-    auto *findShortcut =
-        new QShortcut(QKeySequence::Find, entriesTabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    // On the result pages' tab widget, so that it also works while the
+    // page's tab has the keyboard; live only while Entries is the current page.
+    auto *findShortcut = new QShortcut(QKeySequence::Find, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    findShortcut->setEnabled(false);
     connect(findShortcut, &QShortcut::activated, this, [this] {
         entriesFilter->field()->setFocus(Qt::ShortcutFocusReason);
         entriesFilter->field()->selectAll();
     });
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this, findShortcut] { findShortcut->setEnabled(tabs->currentWidget() == entriesPage); });
 
     // The pages live as long as the window; they are only added to and removed
     // from the tabs. Parenting them here keeps them alive while not shown.

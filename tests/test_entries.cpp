@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -642,6 +643,11 @@ void TestEntries::filterKeysAndSort()
     QTableWidget *moods = table("Moods");
     QTableWidget *activities = table("Energy plan");
     auto *field = window->findChild<QLineEdit *>("filterField");
+    // From the page's tab, as after Ctrl+Tab onto it, and from a table.
+    tabs->tabBar()->setFocus();
+    QTRY_VERIFY(tabs->tabBar()->hasFocus());
+    QTest::keyClick(tabs->tabBar(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(field->hasFocus());
     moods->setFocus();
     QTRY_VERIFY(moods->hasFocus());
     QTest::keyClick(moods, Qt::Key_F, Qt::ControlModifier);
