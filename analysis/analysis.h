@@ -4,6 +4,7 @@
 #include <QString>
 
 class ExportData;
+class QUrl;
 
 // Stateless builders of the HTML reports shown in the read-only browsers.
 namespace Analysis {
@@ -30,5 +31,8 @@ namespace Analysis {
 [[nodiscard]] QString wholeTextLink(const QString &text);
 // The length such an address names; -1 for any other address.
 [[nodiscard]] qsizetype wholeTextLength(const QString &link);
+// The text of the export that such a link stands for; empty when the export
+// holds none.
+[[nodiscard]] QString wholeTextOf(const ExportData &data, const QUrl &link);
 
 } // namespace Analysis

@@ -10,7 +10,10 @@
 #include "app/gotodatedialog.h"
 #include "app/readablecolours.h"
 #include "app/shortcutswindow.h"
+#include "app/statustipblocker.h"
 #include "app/textreader.h"
+#include "app/wheelzoom.h"
+#include "app/widthwatcher.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAction>
@@ -60,77 +63,6 @@ QPixmap scaledIcon(int size)
 {
     return QPixmap(ICON_PATH).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
-
-// Keeps the read-only notice in the status bar: menu items announce their
-// (empty) status tips on hover, and the window would show each of them in
-// place of the notice, which is then gone for good.
-class StatusTipBlocker : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        return event->type() == QEvent::StatusTip || QObject::eventFilter(watched, event);
-    }
-};
-
-// Calls back whenever the watched widget's width changes. The chart's
-// "Whole period" fit depends on the viewport's width, which changes after the
-// window manager has applied a new window state, and also while the page is
-// hidden only once it is shown again.
-class WidthWatcher : public QObject
-{
-public:
-    WidthWatcher(QWidget *watched, std::function<void()> onChange)
-        : QObject(watched)
-        , changed(std::move(onChange))
-    {
-        watched->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize) {
-            const auto *resize = static_cast<QResizeEvent *>(event);
-            if (resize->size().width() != resize->oldSize().width())
-                changed();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> changed;
-};
-
-// Ctrl with the wheel over the chart zooms instead of scrolling.
-class WheelZoom : public QObject
-{
-public:
-    WheelZoom(QWidget *watched, std::function<void(int)> onStep)
-        : QObject(watched)
-        , step(std::move(onStep))
-    {
-        watched->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Wheel) {
-            const auto *wheel = static_cast<QWheelEvent *>(event);
-            if (wheel->modifiers() & Qt::ControlModifier) {
-                const int delta = wheel->angleDelta().y();
-                if (delta != 0)
-                    step(delta > 0 ? -1 : 1);
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(int)> step;
-};
 
 void warn(QWidget *parent, const QString &text)
 {
@@ -654,7 +586,7 @@ void MainWindow::readWholeText(const QString &title, const QString &text)
 
 void MainWindow::readLinkedText(const QUrl &link)
 {
-    const QString text = wholeTextOf(exportData, link);
+    const QString text = Analysis::wholeTextOf(exportData, link);
     if (!text.isEmpty())
         readWholeText(tr("Whole text"), text);
 }

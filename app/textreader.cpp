@@ -1,11 +1,9 @@
 #include "app/textreader.h"
 
-#include "analysis/analysis.h"
-#include "data/exportdata.h"
-
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -86,41 +84,4 @@ void TextReader::showPart(int part)
     partLabel->setText(tr("Part %1 of %2").arg(QLocale().toString(part + 1), QLocale().toString(partCount())));
     previousButton->setEnabled(part > 0);
     nextButton->setEnabled(part + 1 < partCount());
-}
-
-QString wholeTextOf(const ExportData &data, const QUrl &link)
-{
-    const QString wanted = link.toString();
-    const qsizetype length = Analysis::wholeTextLength(wanted);
-    if (length < 0)
-        return {};
-    // The length, named in the address, spares digesting every other text.
-    const auto matches = [&](const QString &text) {
-        return text.size() == length && Analysis::wholeTextLink(text) == wanted;
-    };
-    QList<const QString *> texts{&data.name, &data.appVersion, &data.language};
-    for (const MoodEntry &mood : data.moods) {
-        texts << &mood.notes;
-        for (const ScaleValue &scale : mood.scales)
-            texts << &scale.name;
-    }
-    for (const TriggerEntry &trigger : data.triggers) {
-        texts << &trigger.notes;
-        for (const TriggerItem &item : trigger.items)
-            texts << &item.name;
-    }
-    for (const Activity &activity : data.activities)
-        texts << &activity.name << &activity.time;
-    for (const Routine &routine : data.routines) {
-        texts << &routine.name << &routine.kind;
-        for (const QString &step : routine.steps)
-            texts << &step;
-    }
-    for (const AboutMeSection &section : data.aboutMe)
-        texts << &section.heading << &section.text;
-    for (const QString *text : std::as_const(texts)) {
-        if (matches(*text))
-            return *text;
-    }
-    return {};
 }

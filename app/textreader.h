@@ -4,11 +4,9 @@
 #include <QList>
 #include <QString>
 
-class ExportData;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
-class QUrl;
 
 // Shows one of the person's texts whole, however long: the tables and the
 // reports show the beginning of a text too long to lay out at once, and this
@@ -43,7 +41,3 @@ private:
     QPushButton *previousButton = nullptr;
     QPushButton *nextButton = nullptr;
 };
-
-// The text of the export that a report's "whole text" link stands for; empty
-// when the export holds none.
-[[nodiscard]] QString wholeTextOf(const ExportData &data, const QUrl &link);

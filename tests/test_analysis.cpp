@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 #include <QTranslator>
 #include <limits>
@@ -31,6 +33,7 @@ private slots:
     void escape_data();
     void escape();
     void wholeTextLinks();
+    void wholeTextOfLinks();
     void percent_data();
     void percent();
     void rows_data();
@@ -886,6 +889,29 @@ static ExportData hostileExport()
     data.routines = {Routine{HOSTILE, "k", {"a", "b"}, {{MONDAY, 1}}}};
     data.aboutMe = {{HOSTILE, HOSTILE}};
     return data;
+}
+
+// A link of a report leads back to the one text of the export it names,
+// wherever that text is; a link to no text of the export leads nowhere.
+void TestAnalysis::wholeTextOfLinks()
+{
+    ExportData data = exportOf(2);
+    MoodEntry entry = moodEntry(at(MONDAY, 8), 1);
+    entry.notes = QStringLiteral("note ").repeated(30000);
+    entry.scales = {{QStringLiteral("scale ").repeated(20), 1, 1}};
+    data.moods = {entry};
+    data.aboutMe = {{QStringLiteral("Me"), QStringLiteral("about ").repeated(30000)}};
+    data.summarize();
+    for (const QString *text : {&data.moods[0].notes, &data.moods[0].scales[0].name, &data.aboutMe[0].text})
+        QCOMPARE(wholeTextOf(data, QUrl(wholeTextLink(*text))), *text);
+    QCOMPARE(wholeTextOf(data, QUrl(wholeTextLink(QStringLiteral("not in the export")))), QString());
+    QCOMPARE(wholeTextOf(data, QUrl(QStringLiteral("https://example.org/"))), QString());
+    // The link a report shows leads to its text.
+    const QString html = dayHtml(data, MONDAY);
+    const QRegularExpression linked(QStringLiteral("href=\"(whole-text:[^\"]+)\""));
+    const QRegularExpressionMatch match = linked.match(html);
+    QVERIFY(match.hasMatch());
+    QCOMPARE(wholeTextOf(data, QUrl(match.captured(1))), data.moods[0].notes);
 }
 
 void TestAnalysis::isolation_data()
