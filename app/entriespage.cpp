@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "app/copyblocker.h"
+#include "app/entriescolumns.h"
 #include "app/entriesfilter.h"
 #include "app/focusframe.h"
 #include "app/mainwindow.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-// A table cell that sorts by its own key (the first user role), which may be
+// A table cell that sorts by its own key (SortKeyRole), which may be
 // of another type than what it shows: a mood sorts by its number, a percent
 // by its value, a day by its full stamp.
 //
@@ -34,8 +35,6 @@ namespace {
 // own only where it differs from what it shows, and keeps that key in a form
 // that compares without copying: numbers, days and stamps as one integer in
 // the order of the value, texts by reference.
-// The whole text of a cell that shows only its beginning; none for any other cell.
-constexpr int WHOLE_TEXT_ROLE = Qt::UserRole + 1;
 
 // Runs of a note longer than this without a place to break get one.
 constexpr int MAX_UNBROKEN_NOTE_RUN = 60;
@@ -58,14 +57,14 @@ public:
         case Qt::DisplayRole:
         case Qt::EditRole:
             return shown;
-        case Qt::UserRole:
+        case SortKeyRole:
             if (ownKey)
                 return *ownKey;
             if (intKey)
                 return QVariant(int(order));
             return shown;
         case Qt::ToolTipRole:
-            if (QTableWidgetItem::data(WHOLE_TEXT_ROLE).isValid())
+            if (QTableWidgetItem::data(WholeTextRole).isValid())
                 return QCoreApplication::translate("MainWindow", "Double-click or press Enter to read the whole text.");
             return QTableWidgetItem::data(role);
         default:
@@ -79,13 +78,13 @@ public:
         case Qt::DisplayRole:
         case Qt::EditRole:
             shown = value;
-            if (QTableWidgetItem::data(WHOLE_TEXT_ROLE).isValid())
-                QTableWidgetItem::setData(WHOLE_TEXT_ROLE, QVariant());
+            if (QTableWidgetItem::data(WholeTextRole).isValid())
+                QTableWidgetItem::setData(WholeTextRole, QVariant());
             if (!ownKey && !intKey)
                 orderBy(shown);
             shortenShown();
             break;
-        case Qt::UserRole:
+        case SortKeyRole:
             setKey(value);
             break;
         default:
@@ -102,7 +101,7 @@ public:
     {
         const auto *cell = dynamic_cast<const Cell *>(&other);
         if (!cell || cell->keyType != keyType || keyType == QMetaType::UnknownType)
-            return QVariant::compare(data(Qt::UserRole), other.data(Qt::UserRole)) == QPartialOrdering::Less;
+            return QVariant::compare(data(SortKeyRole), other.data(SortKeyRole)) == QPartialOrdering::Less;
         if (keyType == QMetaType::QString)
             return keyText() < cell->keyText();
         return order < cell->order;
@@ -128,7 +127,7 @@ private:
         }
         // The whole text as the person wrote it: a key of text is that.
         const bool keyIsText = ownKey && ownKey->userType() == QMetaType::QString;
-        QTableWidgetItem::setData(WHOLE_TEXT_ROLE, keyIsText ? *ownKey : shown);
+        QTableWidgetItem::setData(WholeTextRole, keyIsText ? *ownKey : shown);
         qsizetype cut = MAX_SHOWN_CHARACTERS;
         if (text.at(cut - 1).isHighSurrogate())
             --cut;
@@ -274,21 +273,21 @@ void MainWindow::fillEntries()
         QTableWidget *table = createTable(headers);
         fill(table, int(exportData.moods.size()), [&](int row) {
             const MoodEntry &mood = exportData.moods.at(row);
-            table->setItem(row, 0, makeCell(mood.stamp.date(), mood.stamp));
-            table->setItem(row, 1, makeCell(shortTime(mood.stamp)));
-            table->setItem(row, 2, makeCell(emotionName(mood.emotion), mood.emotion));
-            table->setItem(row, 3, makeCell(percentCell(mood.energy), mood.energy));
-            table->setItem(row, 4, makeCell(percentCell(mood.stress), mood.stress));
+            table->setItem(row, MoodTable::DayColumn, makeCell(mood.stamp.date(), mood.stamp));
+            table->setItem(row, MoodTable::TimeColumn, makeCell(shortTime(mood.stamp)));
+            table->setItem(row, MoodTable::MoodColumn, makeCell(emotionName(mood.emotion), mood.emotion));
+            table->setItem(row, MoodTable::EnergyColumn, makeCell(percentCell(mood.energy), mood.energy));
+            table->setItem(row, MoodTable::StressColumn, makeCell(percentCell(mood.stress), mood.stress));
             for (int k = 0; k < scales.size(); ++k) {
                 const QString *text = nullptr;
                 for (const ScaleValue &scale : mood.scales) {
                     if (scale.name == scales.at(k))
                         text = scale.type == 1 ? (scale.value != 0 ? &yes : &no) : &number(scale.value);
                 }
-                table->setItem(row, 5 + k, makeCell(text ? *text : QString()));
+                table->setItem(row, MoodTable::scaleColumn(k), makeCell(text ? *text : QString()));
             }
             if (exportData.notesShared)
-                table->setItem(row, 5 + int(scales.size()), noteCell(mood.notes));
+                table->setItem(row, MoodTable::notesColumn(int(scales.size())), noteCell(mood.notes));
         });
         table->resizeColumnsToContents();
         if (exportData.notesShared)
@@ -311,12 +310,12 @@ void MainWindow::fillEntries()
                 items << QStringLiteral("%1 %2").arg(isolated(item.name), QString::number(item.intensity));
                 strongest = std::max(strongest, item.intensity);
             }
-            table->setItem(row, 0, makeCell(trigger.stamp.date(), trigger.stamp));
-            table->setItem(row, 1, makeCell(shortTime(trigger.stamp)));
-            table->setItem(row, 2, makeCell(pool(items.join(QStringLiteral(", ")))));
-            table->setItem(row, 3, makeCell(strongest));
+            table->setItem(row, TriggerTable::DayColumn, makeCell(trigger.stamp.date(), trigger.stamp));
+            table->setItem(row, TriggerTable::TimeColumn, makeCell(shortTime(trigger.stamp)));
+            table->setItem(row, TriggerTable::TriggersColumn, makeCell(pool(items.join(QStringLiteral(", ")))));
+            table->setItem(row, TriggerTable::StrongestColumn, makeCell(strongest));
             if (exportData.notesShared)
-                table->setItem(row, 4, noteCell(trigger.notes));
+                table->setItem(row, TriggerTable::NotesColumn, noteCell(trigger.notes));
         });
         table->resizeColumnsToContents();
         if (exportData.notesShared)
@@ -336,11 +335,11 @@ void MainWindow::fillEntries()
             QString time = activity.time;
             if (!time.isEmpty() && activity.duration > 0)
                 time += QLatin1Char(' ') + tr("(%1 min)").arg(activity.duration);
-            table->setItem(row, 0, makeCell(activity.day, dayKey));
-            table->setItem(row, 1, makeCell(pool(time)));
-            table->setItem(row, 2, makeCell(activity.name));
-            table->setItem(row, 3, makeCell(activity.cost));
-            table->setItem(row, 4, makeCell(activity.done ? yes : no));
+            table->setItem(row, ActivityTable::DayColumn, makeCell(activity.day, dayKey));
+            table->setItem(row, ActivityTable::TimeColumn, makeCell(pool(time)));
+            table->setItem(row, ActivityTable::ActivityColumn, makeCell(activity.name));
+            table->setItem(row, ActivityTable::EnergyColumn, makeCell(activity.cost));
+            table->setItem(row, ActivityTable::DoneColumn, makeCell(activity.done ? yes : no));
         });
         table->resizeColumnsToContents();
         table->setAccessibleName(tr("Energy plan"));
@@ -359,9 +358,11 @@ void MainWindow::fillEntries()
             for (const Routine &routine : std::as_const(exportData.routines)) {
                 const QString steps = QString::number(routine.steps.size());
                 for (auto it = routine.done.constBegin(); it != routine.done.constEnd(); ++it, ++row) {
-                    table->setItem(row, 0, makeCell(it.key()));
-                    table->setItem(row, 1, makeCell(routine.name));
-                    table->setItem(row, 2, makeCell(pool(tr("%1 of %2").arg(number(it.value()), steps))));
+                    table->setItem(row, RoutineTable::DayColumn, makeCell(it.key()));
+                    table->setItem(row, RoutineTable::RoutineColumn, makeCell(routine.name));
+                    table->setItem(row, RoutineTable::StepsColumn,
+                                   //: A routine's steps done on a day, of all its steps: "3 of 5".
+                                   makeCell(pool(tr("%1 of %2").arg(number(it.value()), steps))));
                 }
             }
         }
@@ -378,7 +379,7 @@ void MainWindow::fillEntries()
         table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
         table->setSortingEnabled(true);
         connect(table, &QTableWidget::itemActivated, this, [this, table](QTableWidgetItem *item) {
-            const QVariant whole = item->data(WHOLE_TEXT_ROLE);
+            const QVariant whole = item->data(WholeTextRole);
             if (whole.isValid())
                 readWholeText(table->horizontalHeaderItem(item->column())->text(), whole.toString());
         });

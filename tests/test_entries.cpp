@@ -1,5 +1,6 @@
 // The Entries page: which tables exist, their columns and cells, and how they sort.
 
+#include "app/entriescolumns.h"
 #include "app/mainwindow.h"
 #include "app/rowsizing.h"
 #include "app/textreader.h"
@@ -247,8 +248,8 @@ void TestEntries::moodColumns()
                                          "first line\nsecond line\nthird"}));
     QCOMPARE(row(moods, 1), (QStringList{"2026-03-03", "9:15 AM", "Very good", "10 %", "30 %", "3", "", ""}));
     QCOMPARE(row(moods, 2), (QStringList{"2026-03-02", "8:00 AM", "Very bad", "9 %", "30 %", "9", "yes", ""}));
-    QCOMPARE(moods->item(0, 0)->data(Qt::DisplayRole).typeId(), QMetaType::QDate);
-    QCOMPARE(moods->item(0, 0)->flags(), Qt::ItemIsEnabled);
+    QCOMPARE(moods->item(0, MoodTable::DayColumn)->data(Qt::DisplayRole).typeId(), QMetaType::QDate);
+    QCOMPARE(moods->item(0, MoodTable::DayColumn)->flags(), Qt::ItemIsEnabled);
 
     QJsonObject noNotes = fullContent();
     QJsonArray moodList = noNotes.value("moods").toArray();
@@ -312,7 +313,7 @@ void TestEntries::activityCells()
     QCOMPARE(row(plan, 0), (QStringList{"2026-03-02", "08:00", "Breakfast", "1", "yes"}));      // duration 0
     QCOMPARE(row(plan, 2), (QStringList{"2026-03-02", "", "Nap", "-3", "no"}));                 // no time
     QCOMPARE(row(plan, 3), (QStringList{"2026-03-02", "09:30 (45 min)", "Walk", "-2", "yes"})); // both
-    QCOMPARE(plan->item(3, 3)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
+    QCOMPARE(plan->item(3, ActivityTable::EnergyColumn)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
 }
 
 void TestEntries::triggerCells()
@@ -360,7 +361,8 @@ void TestEntries::notesMakeRowsTaller()
     open(fullContent());
     QTableWidget *moods = table("Moods");
     window->findChild<QTabWidget *>("tabs")->setCurrentWidget(entries);
-    QCOMPARE(moods->item(0, 7)->text(), QStringLiteral("first line\nsecond line\nthird"));
+    // Two scales, Pain and Slept, before the notes.
+    QCOMPARE(moods->item(0, MoodTable::notesColumn(2))->text(), QStringLiteral("first line\nsecond line\nthird"));
     QTRY_VERIFY(moods->rowHeight(0) > moods->rowHeight(1) * 2);
     moods->sortByColumn(0, Qt::AscendingOrder); // the tall row moves with its entry
     QVERIFY(moods->rowHeight(3) > moods->rowHeight(0) * 2);
@@ -583,26 +585,31 @@ void TestEntries::filter_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("moods by a word of the notes") << "Moods"
-                                                  << "SECOND line" << 1 << QStringList{"8:30 PM"};
-    QTest::newRow("moods by a mood's name") << "Moods"
-                                            << "very" << 2 << QStringList{"Very good", "Very bad"};
+    QTest::newRow("moods by a word of the notes")
+        << "Moods"
+        << "SECOND line" << int(MoodTable::TimeColumn) << QStringList{"8:30 PM"};
+    QTest::newRow("moods by a mood's name")
+        << "Moods"
+        << "very" << int(MoodTable::MoodColumn) << QStringList{"Very good", "Very bad"};
     QTest::newRow("moods by a shown number") << "Moods"
-                                             << "100 %" << 3 << QStringList{"100 %"};
+                                             << "100 %" << int(MoodTable::EnergyColumn) << QStringList{"100 %"};
     QTest::newRow("moods by a day as shown") << "Moods"
-                                             << "3/4/26" << 1 << QStringList{"8:30 PM"};
+                                             << "3/4/26" << int(MoodTable::TimeColumn) << QStringList{"8:30 PM"};
     QTest::newRow("moods, no match") << "Moods"
-                                     << "zebra" << 1 << QStringList{};
+                                     << "zebra" << int(MoodTable::TimeColumn) << QStringList{};
     QTest::newRow("triggers by a name") << "Triggers"
-                                        << "noise" << 2 << QStringList{"Noise 3, Work 7"};
-    QTest::newRow("triggers by the strongest") << "Triggers"
-                                               << "7" << 2 << QStringList{"Noise 3, Work 7"};
+                                        << "noise" << int(TriggerTable::TriggersColumn)
+                                        << QStringList{"Noise 3, Work 7"};
+    QTest::newRow("triggers by the strongest")
+        << "Triggers"
+        << "7" << int(TriggerTable::TriggersColumn) << QStringList{"Noise 3, Work 7"};
     QTest::newRow("energy plan by an activity") << "Energy plan"
-                                                << "walk" << 2 << QStringList{"Walk"};
-    QTest::newRow("energy plan by a duration") << "Energy plan"
-                                               << "(45 min)" << 2 << QStringList{"Walk"};
+                                                << "walk" << int(ActivityTable::ActivityColumn) << QStringList{"Walk"};
+    QTest::newRow("energy plan by a duration")
+        << "Energy plan"
+        << "(45 min)" << int(ActivityTable::ActivityColumn) << QStringList{"Walk"};
     QTest::newRow("routines by steps done") << "Routines"
-                                            << "3 of 5" << 2 << QStringList{"3 of 5"};
+                                            << "3 of 5" << int(RoutineTable::StepsColumn) << QStringList{"3 of 5"};
 }
 
 // Typing shows only the rows of the current table that hold the text in a
@@ -653,23 +660,24 @@ void TestEntries::filterKeysAndSort()
     QTest::keyClick(moods, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(field->hasFocus());
     QTest::keyClicks(field, "a");
-    const QStringList moodDays = shownRows(moods, 0);
-    QCOMPARE(moods->horizontalHeader()->sortIndicatorSection(), 0);
+    const QStringList moodDays = shownRows(moods, MoodTable::DayColumn);
+    QCOMPARE(moods->horizontalHeader()->sortIndicatorSection(), int(MoodTable::DayColumn));
     QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     entries->setCurrentWidget(activities);
-    QCOMPARE(shownRows(activities, 2), (QStringList{"Call", "Nap", "Walk", "Breakfast"})); // "Work" has no a
-    activities->sortByColumn(2, Qt::AscendingOrder);
-    QCOMPARE(shownRows(activities, 2), (QStringList{"Breakfast", "Call", "Nap", "Walk"}));
+    QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn),
+             (QStringList{"Call", "Nap", "Walk", "Breakfast"})); // "Work" has no a
+    activities->sortByColumn(ActivityTable::ActivityColumn, Qt::AscendingOrder);
+    QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn), (QStringList{"Breakfast", "Call", "Nap", "Walk"}));
     entries->setCurrentWidget(moods);
-    QCOMPARE(shownRows(moods, 0), moodDays);
+    QCOMPARE(shownRows(moods, MoodTable::DayColumn), moodDays);
     QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     QTest::keyClick(field, Qt::Key_Escape);
     QCOMPARE(field->text(), QString());
-    QCOMPARE(shownRows(moods, 0).size(), moods->rowCount());
+    QCOMPARE(shownRows(moods, MoodTable::DayColumn).size(), moods->rowCount());
     entries->setCurrentWidget(activities);
-    QCOMPARE(shownRows(activities, 2).size(), 5);
+    QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn).size(), 5);
 }
 
 // Case and accents do not matter: "cafe" finds "Café", "CAFÉ" finds "cafe",
