@@ -214,8 +214,11 @@ void EntriesFilter::apply()
     header->setUpdatesEnabled(updating);
     table->viewport()->update();
     appliedText.insert(table, needle);
+    if (needle.isEmpty()) {
+        count->clear();
+        return;
+    }
     const QLocale locale;
-    count->setText(needle.isEmpty() ? QString()
-                                    //: The rows of the shown table that match the filter, of all its rows.
-                                    : tr("%1 of %2 entries").arg(locale.toString(matching), locale.toString(rows)));
+    //: The rows of the shown table that match the filter, of all its rows: "12 of 3,340 entries".
+    count->setText(tr("%1 of %2 entries").arg(locale.toString(matching), locale.toString(rows)));
 }

@@ -266,6 +266,8 @@ void MainWindow::fillEntries()
 
     if (exportData.moodsShared) {
         const QStringList scales = exportData.scaleNames();
+        //: "Energy" is a column of the Moods table (the energy felt, in percent), of the Energy plan
+        //: table (an activity's energy cost in units) and a series of the chart: one word for all three.
         QStringList headers{tr("Day"), tr("Time"), tr("Mood"), tr("Energy"), tr("Stress")};
         headers += scales;
         if (exportData.notesShared)

@@ -499,6 +499,7 @@
     </message>
     <message>
         <source>%1 of %2 entries</source>
+        <extracomment>The rows of the shown table that match the filter, of all its rows: &quot;12 of 3,340 entries&quot;.</extracomment>
         <translation>%1 von %2 Einträgen</translation>
     </message>
 </context>
@@ -691,6 +692,7 @@ Passwort für „%1“:</translation>
     </message>
     <message>
         <source>Day</source>
+        <extracomment>&quot;Energy&quot; is a column of the Moods table (the energy felt, in percent), of the Energy plan table (an activity&apos;s energy cost in units) and a series of the chart: one word for all three.</extracomment>
         <translation>Tag</translation>
     </message>
     <message>
@@ -747,6 +749,7 @@ Passwort für „%1“:</translation>
     </message>
     <message>
         <source>%1 of %2</source>
+        <extracomment>A routine&apos;s steps done on a day, of all its steps: &quot;3 of 5&quot;.</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>

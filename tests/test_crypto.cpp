@@ -2,6 +2,7 @@
 // envelope against its rules and against an independent implementation.
 
 #include "crypto/cryptolibrary.h"
+#include "support/fixtures.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -21,14 +22,6 @@ QByteArray hex(const char *text)
 QByteArray repeated(char byte, int count)
 {
     return QByteArray(count, byte);
-}
-
-QByteArray readFixture(const QString &name)
-{
-    QFile file(QStringLiteral(TEST_DATA_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
 }
 
 // Builds an envelope straight from the primitives, so the reader can be given

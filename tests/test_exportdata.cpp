@@ -4,6 +4,7 @@
 #include "crypto/cryptolibrary.h"
 #include "data/exportdata.h"
 #include "data/inflate.h"
+#include "support/fixtures.h"
 #include "support/records.h"
 #include "tools/exportwriter.h"
 
@@ -28,10 +29,7 @@ const QString PASSWORD = QStringLiteral("moss-fern-41");
 
 QByteArray fixture(const QString &name)
 {
-    QFile file(QStringLiteral(TEST_DATA_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
+    return readFixture(name);
 }
 
 ExportOptions quick(bool compress = true)

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "support/exports.h"
+#include "support/fixtures.h"
 #include "timeline/timelinewidget.h"
 
 #include <QCoreApplication>
@@ -29,14 +30,12 @@ const QString LARGE_DIR = QStringLiteral(HOSTILE_LARGE_DIR "/");
 
 // The content of an export, sealed as the app would with the quickest key
 // derivation the reader accepts.
+// (the hostile_fixtures test makes the large ones)
 QByteArray fixture(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s (the hostile_fixtures test makes the large ones)", qPrintable(path));
     ExportOptions quick;
     quick.iterations = CryptoLibrary::MIN_ITERATIONS;
-    return writeExport(file.readAll(), PASSWORD, quick);
+    return writeExport(readFixture(path), PASSWORD, quick);
 }
 
 } // namespace

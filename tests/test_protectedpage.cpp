@@ -3,6 +3,7 @@
 // except where createProtectedFile itself is under test.
 
 #include "crypto/cryptolibrary.h"
+#include "support/fixtures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -32,7 +33,7 @@ QString readFile(const QString &path)
 
 QString fixture(const char *name)
 {
-    return readFile(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name));
+    return QString::fromUtf8(readFixture(QLatin1String(name)));
 }
 
 QString minimumPage(const QString &title, const QString &content)

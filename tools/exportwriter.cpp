@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 QByteArray writeExport(const QByteArray &contentJson, const QString &password, const ExportOptions &options)
 {
     const QByteArray plaintext = options.compress ? qCompress(contentJson, 9) : contentJson;
@@ -98,16 +100,17 @@ QJsonObject syntheticContent(int days, int moodsPerDay, quint32 seed)
             const double noisy = mood + (g.random.generateDouble() - 0.5) * 0.4;
             const int emotion = std::clamp(int(std::lround((1.0 - noisy) * 4)), 0, 4);
             QJsonObject entry{
-                {"stamp", QDateTime(day, time).toString(Qt::ISODate)},
-                {"emotion", emotion},
-                {"energy", std::clamp(int(noisy * 100) + g.between(-10, 10), 0, 100)},
-                {"stress", std::clamp(int(stressLevel * 100) + g.between(-15, 15), 0, 100)},
-                {"scales",
-                 QJsonArray{QJsonObject{{"name", "Slept well"}, {"type", 1}, {"value", g.chance(0.6) ? 1 : 0}},
-                            QJsonObject{{"name", "Pain"}, {"type", 2}, {"value", g.between(0, 10)}}}},
+                {u"stamp"_s, QDateTime(day, time).toString(Qt::ISODate)},
+                {u"emotion"_s, emotion},
+                {u"energy"_s, std::clamp(int(noisy * 100) + g.between(-10, 10), 0, 100)},
+                {u"stress"_s, std::clamp(int(stressLevel * 100) + g.between(-15, 15), 0, 100)},
+                {u"scales"_s,
+                 QJsonArray{
+                     QJsonObject{{u"name"_s, u"Slept well"_s}, {u"type"_s, 1}, {u"value"_s, g.chance(0.6) ? 1 : 0}},
+                     QJsonObject{{u"name"_s, u"Pain"_s}, {u"type"_s, 2}, {u"value"_s, g.between(0, 10)}}}},
             };
             if (g.chance(0.15))
-                entry.insert("notes", QString::fromUtf8(g.pick(NOTES)));
+                entry.insert(u"notes"_s, QString::fromUtf8(g.pick(NOTES)));
             moods.append(entry);
         }
 
@@ -116,14 +119,15 @@ QJsonObject syntheticContent(int days, int moodsPerDay, quint32 seed)
             QJsonArray items;
             const int itemCount = g.between(1, 3);
             for (int i = 0; i < itemCount; ++i) {
-                items.append(QJsonObject{{"name", QString::fromUtf8(g.pick(TRIGGER_NAMES))},
-                                         {"intensity", std::clamp(int(stressLevel * 10) + g.between(-3, 5), 1, 10)}});
+                items.append(
+                    QJsonObject{{u"name"_s, QString::fromUtf8(g.pick(TRIGGER_NAMES))},
+                                {u"intensity"_s, std::clamp(int(stressLevel * 10) + g.between(-3, 5), 1, 10)}});
             }
             QJsonObject entry{
-                {"stamp", QDateTime(day, QTime(g.between(8, 21), g.between(0, 59))).toString(Qt::ISODate)},
-                {"items", items}};
+                {u"stamp"_s, QDateTime(day, QTime(g.between(8, 21), g.between(0, 59))).toString(Qt::ISODate)},
+                {u"items"_s, items}};
             if (g.chance(0.1))
-                entry.insert("notes", QString::fromUtf8(g.pick(NOTES)));
+                entry.insert(u"notes"_s, QString::fromUtf8(g.pick(NOTES)));
             triggers.append(entry);
         }
 
@@ -132,13 +136,13 @@ QJsonObject syntheticContent(int days, int moodsPerDay, quint32 seed)
             const PlannedActivity &planned = g.pick(ACTIVITIES);
             const bool timed = g.chance(0.8);
             activities.append(QJsonObject{
-                {"day", day.toString(Qt::ISODate)},
-                {"time",
+                {u"day"_s, day.toString(Qt::ISODate)},
+                {u"time"_s,
                  timed ? QTime(8 + 2 * a % 13, 15 * g.between(0, 3)).toString(QStringLiteral("HH:mm")) : QString()},
-                {"duration", timed ? planned.duration : 0},
-                {"name", QString::fromUtf8(planned.name)},
-                {"cost", planned.cost},
-                {"done", g.chance(0.7)},
+                {u"duration"_s, timed ? planned.duration : 0},
+                {u"name"_s, QString::fromUtf8(planned.name)},
+                {u"cost"_s, planned.cost},
+                {u"done"_s, g.chance(0.7)},
             });
         }
 
@@ -149,36 +153,37 @@ QJsonObject syntheticContent(int days, int moodsPerDay, quint32 seed)
     }
 
     const QJsonArray routines{
-        QJsonObject{{"name", "Morning routine"},
-                    {"kind", "morning"},
-                    {"steps", QJsonArray{"Glass of water", "Stretching", "Breakfast", "Plan the day"}},
-                    {"done", morningDone}},
-        QJsonObject{{"name", "Evening routine"},
-                    {"kind", "evening"},
-                    {"steps", QJsonArray{"Screens off", "Tea", "Journal"}},
-                    {"done", eveningDone}},
+        QJsonObject{{u"name"_s, u"Morning routine"_s},
+                    {u"kind"_s, u"morning"_s},
+                    {u"steps"_s, QJsonArray{u"Glass of water"_s, u"Stretching"_s, u"Breakfast"_s, u"Plan the day"_s}},
+                    {u"done"_s, morningDone}},
+        QJsonObject{{u"name"_s, u"Evening routine"_s},
+                    {u"kind"_s, u"evening"_s},
+                    {u"steps"_s, QJsonArray{u"Screens off"_s, u"Tea"_s, u"Journal"_s}},
+                    {u"done"_s, eveningDone}},
     };
     const QJsonArray aboutMe{
-        QJsonObject{{"heading", "What helps me"},
-                    {"text", "Walks outside, quiet mornings and a clear plan.\nTalking to my sister."}},
-        QJsonObject{{"heading", "What I find hard"}, {"text", "Crowded places & loud rooms. Saying no at work."}},
-        QJsonObject{{"heading", "What I want you to know"},
-                    {"text", "I track most days, but not every day. Gaps don't mean bad days."}},
+        QJsonObject{{u"heading"_s, u"What helps me"_s},
+                    {u"text"_s, u"Walks outside, quiet mornings and a clear plan.\nTalking to my sister."_s}},
+        QJsonObject{{u"heading"_s, u"What I find hard"_s},
+                    {u"text"_s, u"Crowded places & loud rooms. Saying no at work."_s}},
+        QJsonObject{{u"heading"_s, u"What I want you to know"_s},
+                    {u"text"_s, u"I track most days, but not every day. Gaps don't mean bad days."_s}},
     };
 
     return QJsonObject{
-        {"format", 1},
-        {"name", "Alex Example"},
-        {"appVersion", "2.4.1"},
-        {"created", QDateTime(to.addDays(1), QTime(9, 30)).toString(Qt::ISODate)},
-        {"from", from.toString(Qt::ISODate)},
-        {"to", to.toString(Qt::ISODate)},
-        {"language", "en"},
-        {"moods", moods},
-        {"triggers", triggers},
-        {"activities", activities},
-        {"energyBudget", 12},
-        {"routines", routines},
-        {"aboutMe", aboutMe},
+        {u"format"_s, 1},
+        {u"name"_s, u"Alex Example"_s},
+        {u"appVersion"_s, u"2.4.1"_s},
+        {u"created"_s, QDateTime(to.addDays(1), QTime(9, 30)).toString(Qt::ISODate)},
+        {u"from"_s, from.toString(Qt::ISODate)},
+        {u"to"_s, to.toString(Qt::ISODate)},
+        {u"language"_s, u"en"_s},
+        {u"moods"_s, moods},
+        {u"triggers"_s, triggers},
+        {u"activities"_s, activities},
+        {u"energyBudget"_s, 12},
+        {u"routines"_s, routines},
+        {u"aboutMe"_s, aboutMe},
     };
 }
