@@ -66,13 +66,22 @@ private slots:
 
 void TestAnalysis::styleSheetText()
 {
+    // Whole, so that a change shows where it is: the sheet is part of what
+    // every report looks like.
     const QString sheet = styleSheet();
+    QCOMPARE(sheet, QStringLiteral("body { font-size: 14px; }"
+                                   "h1 { font-size: 22px; margin-bottom: 2px; }"
+                                   "h2 { font-size: 17px; margin-top: 22px; margin-bottom: 6px; }"
+                                   "h3 { font-size: 15px; margin-top: 14px; margin-bottom: 4px; }"
+                                   "p { margin-top: 4px; margin-bottom: 6px; }"
+                                   ".muted { color: #6b6b6b; }"
+                                   ".notice { background-color: #eef4ee; padding: 8px; }"
+                                   "table { border-collapse: collapse; margin-top: 4px; margin-bottom: 8px; }"
+                                   "th { text-align: left; font-weight: 600; padding: 3px 12px 3px 0; "
+                                   "border-bottom: 1px solid #c8c8c8; }"
+                                   "td { padding: 3px 12px 3px 0; border-bottom: 1px solid #ececec; }"
+                                   ".n { text-align: right; }"));
     QCOMPARE(sheet.size(), 574);
-    QVERIFY(sheet.startsWith(QStringLiteral("body { font-size: 14px; }h1 { font-size: 22px;")));
-    QVERIFY(sheet.contains(
-        QStringLiteral(".muted { color: #6b6b6b; }.notice { background-color: #eef4ee; padding: 8px; }")));
-    QVERIFY(sheet.endsWith(QStringLiteral("border-bottom: 1px solid #ececec; }.n { text-align: right; }")));
-    QVERIFY(!sheet.contains(QLatin1Char('\n')));
 }
 
 void TestAnalysis::emotionNames_data()

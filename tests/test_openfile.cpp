@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <memory>
+
 #ifdef Q_OS_UNIX
 #include <QProcess>
 #include <csignal>
@@ -107,6 +109,8 @@ class TestOpenFile : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void success();
     void titleWithPeriodOnly();
     void wrongThenRight();
@@ -136,6 +140,10 @@ private slots:
     void goToDate();
 
 private:
+    // A window and the answering of its dialogs for every test, made anew
+    // before each and gone after it.
+    std::unique_ptr<MainWindow> fixtureWindow;
+    std::unique_ptr<ModalWatcher> dialogs;
     QTemporaryDir dir;
     QString kimFile;
 };
@@ -147,10 +155,23 @@ void TestOpenFile::initTestCase()
     kimFile = writeExportFile(dir.path(), "kim.vindoro", content(), PASSWORD);
 }
 
+void TestOpenFile::init()
+{
+    fixtureWindow = std::make_unique<MainWindow>();
+    dialogs = std::make_unique<ModalWatcher>();
+}
+
+// The watcher goes first, so that nothing answers the next test's dialogs.
+void TestOpenFile::cleanup()
+{
+    dialogs.reset();
+    fixtureWindow.reset();
+}
+
 void TestOpenFile::success()
 {
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
     QCOMPARE(watcher.log(), QStringList{"input: " + PROMPT.arg("kim.vindoro")});
@@ -174,8 +195,8 @@ void TestOpenFile::success()
 void TestOpenFile::titleWithPeriodOnly()
 {
     const QString path = writeExportFile(dir.path(), "nameless.vindoro", content(""), PASSWORD);
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(path);
     QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – 3/2/26 to 3/15/26"));
@@ -183,8 +204,8 @@ void TestOpenFile::titleWithPeriodOnly()
 
 void TestOpenFile::wrongThenRight()
 {
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {"wrong", "", "also wrong", PASSWORD};
     window.openFile(kimFile);
     const QString name = QStringLiteral("kim.vindoro");
@@ -196,8 +217,8 @@ void TestOpenFile::wrongThenRight()
 
 void TestOpenFile::wrongThenCancelClosesShownFile()
 {
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
     QCOMPARE(stackIndex(window), 1);
@@ -212,8 +233,8 @@ void TestOpenFile::wrongThenCancelClosesShownFile()
 
 void TestOpenFile::cancelKeepsShownFile()
 {
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
     window.openFile(kimFile); // no answers left: the first dialog is cancelled
@@ -252,8 +273,8 @@ void TestOpenFile::failures()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, log);
     const QString path = writeFile(dir.path(), "file.vindoro", bytes);
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(path);
     QCOMPARE(watcher.log(), log);
@@ -278,8 +299,8 @@ void TestOpenFile::sizeLimit()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(file.resize(size)); // sparse: nothing is written
     file.close();
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     window.openFile(file.fileName());
     QCOMPARE(watcher.log(), QStringList{seen});
     file.remove();
@@ -319,8 +340,8 @@ void TestOpenFile::notRegularFiles()
         QVERIFY(writing.waitForStarted());
     }
 #endif
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     QElapsedTimer timer;
     timer.start();
     window.openFile(target);
@@ -379,8 +400,8 @@ void TestOpenFile::passwordTrimmed()
 {
     QFETCH(QString, typed);
     QFETCH(bool, opens);
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {typed};
     window.openFile(kimFile);
     QCOMPARE(watcher.seen.size(), opens ? 1 : 2);
@@ -393,8 +414,8 @@ void TestOpenFile::secondFileReplacesFirst()
     other.remove("triggers");
     other.remove("aboutMe");
     const QString path = writeExportFile(dir.path(), "robin.vindoro", other, "robin");
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD, "robin"};
     window.openFile(kimFile);
     auto *tabs = window.findChild<QTabWidget *>("tabs");
@@ -409,8 +430,8 @@ void TestOpenFile::secondFileReplacesFirst()
 
 void TestOpenFile::closeResetsEverything()
 {
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
     auto *entries = window.findChild<QTabWidget *>("entriesTabs");
@@ -448,8 +469,8 @@ void TestOpenFile::tabsByCategory()
     for (const QString &key : keys)
         reduced.insert(key, key == QLatin1String("moods") ? QJsonArray() : full.value(key));
     const QString path = writeExportFile(dir.path(), "reduced.vindoro", reduced, PASSWORD);
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(path);
     QCOMPARE(tabTitles(window), tabs);
@@ -457,8 +478,8 @@ void TestOpenFile::tabsByCategory()
 
 void TestOpenFile::zoomChoiceCarriesOver()
 {
-    MainWindow window;
-    ModalWatcher watcher;
+    MainWindow &window = *fixtureWindow;
+    ModalWatcher &watcher = *dialogs;
     auto *zoom = window.findChild<QComboBox *>("zoomBox");
     auto *timeline = window.findChild<TimelineWidget *>("timeline");
     QCOMPARE(zoom->currentIndex(), 1);
@@ -478,9 +499,9 @@ void TestOpenFile::zoomChoiceCarriesOver()
 
 void TestOpenFile::timelinePage()
 {
-    MainWindow window;
+    MainWindow &window = *fixtureWindow;
     window.show();
-    ModalWatcher watcher;
+    ModalWatcher &watcher = *dialogs;
     auto *timeline = window.findChild<TimelineWidget *>("timeline");
     QList<QCheckBox *> boxes = window.findChildren<QCheckBox *>();
     QStringList texts, sheets;
@@ -512,10 +533,10 @@ void TestOpenFile::timelinePage()
 
 void TestOpenFile::wholePeriodFollowsWindowState()
 {
-    MainWindow window;
+    MainWindow &window = *fixtureWindow;
     window.resize(1180, 800); // wider than the test screen gives at first
     window.show();
-    ModalWatcher watcher;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
     auto *tabs = window.findChild<QTabWidget *>("tabs");
@@ -574,9 +595,9 @@ void TestOpenFile::selectedDayCentredWhenShown()
     longer.insert("from", "2025-03-02");
     longer.insert("to", "2026-09-15");
     const QString path = writeExportFile(dir.path(), "year.vindoro", longer, PASSWORD);
-    MainWindow window;
+    MainWindow &window = *fixtureWindow;
     window.show();
-    ModalWatcher watcher;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(path);
     auto *timeline = window.findChild<TimelineWidget *>("timeline");
@@ -603,11 +624,11 @@ void TestOpenFile::selectedDayCentredWhenShown()
 // between the pages, and the day report follows the chart's keys.
 void TestOpenFile::keyboardOnTheTimelinePage()
 {
-    MainWindow window;
+    MainWindow &window = *fixtureWindow;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
-    ModalWatcher watcher;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
     auto *tabs = window.findChild<QTabWidget *>("tabs");
@@ -663,10 +684,10 @@ void TestOpenFile::keysLeaveTheChartInView()
     longer.insert("from", "2025-03-02");
     longer.insert("to", "2026-09-15");
     const QString path = writeExportFile(dir.path(), "wide.vindoro", longer, PASSWORD);
-    MainWindow window;
+    MainWindow &window = *fixtureWindow;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ModalWatcher watcher;
+    ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(path);
     auto *tabs = window.findChild<QTabWidget *>("tabs");
@@ -738,14 +759,12 @@ void TestOpenFile::goToDate()
     QFETCH(QDate, typed);
     QFETCH(QDate, selected);
     QFETCH(bool, byButton);
-    MainWindow window;
+    MainWindow &window = *fixtureWindow;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    {
-        ModalWatcher watcher; // it would close the dialog of this test
-        watcher.answers = {PASSWORD};
-        window.openFile(kimFile);
-    }
+    dialogs->answers = {PASSWORD};
+    window.openFile(kimFile);
+    dialogs.reset(); // it would close the dialog of this test
     auto *tabs = window.findChild<QTabWidget *>("tabs");
     tabs->setCurrentIndex(1);
     window.findChild<QComboBox *>("zoomBox")->setCurrentIndex(0);
