@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "app/chartscrollarea.h"
+#include "app/chartsplitter.h"
 #include "app/config.h"
 #include "app/copyblocker.h"
 #include "app/entriesfilter.h"
@@ -290,7 +291,7 @@ QWidget *MainWindow::createTimelinePage()
     keepSecondaryReadable(hint);
     layout->addWidget(hint);
 
-    auto *splitter = new QSplitter(Qt::Vertical, page);
+    splitter = new ChartSplitter(Qt::Vertical, page);
     timelineScroll = new ChartScrollArea(splitter);
     timelineScroll->setObjectName(QStringLiteral("timelineScroll"));
     timelineScroll->setWidget(timeline);
@@ -361,7 +362,7 @@ QWidget *MainWindow::createTimelinePage()
 void MainWindow::keepChartRoom()
 {
     const int bar = timelineScroll->horizontalScrollBar()->sizeHint().height();
-    timelineScroll->setMinimumHeight(timeline->minimumSizeHint().height() + bar + 2 * timelineScroll->frameWidth());
+    splitter->setChartRoom(timeline->minimumSizeHint().height() + bar + 2 * timelineScroll->frameWidth());
 }
 
 void MainWindow::showShortcuts()

@@ -20,6 +20,7 @@ class QTableWidgetItem;
 class QTextBrowser;
 class QUrl;
 class QVariant;
+class ChartSplitter;
 class EntriesFilter;
 class TimelineWidget;
 
@@ -91,6 +92,7 @@ private:
     EntriesFilter *entriesFilter = nullptr;
     TimelineWidget *timeline = nullptr;
     QScrollArea *timelineScroll = nullptr;
+    ChartSplitter *splitter = nullptr;
     QComboBox *zoomBox = nullptr;
     QList<QCheckBox *> seriesBoxes;
     QAction *closeAction = nullptr;

@@ -75,8 +75,10 @@ void TestPlacement::dialogsCentreOverTheWindow()
              qPrintable(QStringLiteral("About box %1 over %2").arg(describe(*seen), describe(window.frameGeometry()))));
 }
 
-// At 1024 x 640 (or the screen, where smaller) the chart keeps all its bands
-// without a scroll bar of its own, and the day report a few lines.
+// At 1024 x 640 the chart keeps all its bands without a scroll bar of its
+// own, and the day report a few lines. On a screen too small for that (800 x
+// 500 at scale factor 2) the window still lies on the screen, with its file
+// open, and the chart scrolls.
 void TestPlacement::timelineInASmallWindow()
 {
     QJsonArray moods;
@@ -112,9 +114,17 @@ void TestPlacement::timelineInASmallWindow()
                               .arg(chart->width())
                               .arg(chart->height())
                               .arg(day->height());
-    QVERIFY2(!scroll->verticalScrollBar()->isVisible(), qPrintable(sizes));
-    QVERIFY2(chart->height() >= chart->minimumSizeHint().height(), qPrintable(sizes));
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("window %1 on %2").arg(describe(window.frameGeometry()), describe(available))));
     QVERIFY2(day->height() >= 4 * day->fontMetrics().lineSpacing(), qPrintable(sizes));
+    if (window.size() == QSize(1024, 640)) {
+        QVERIFY2(!scroll->verticalScrollBar()->isVisible(), qPrintable(sizes));
+        QVERIFY2(chart->height() >= chart->minimumSizeHint().height(), qPrintable(sizes));
+    } else {
+        QVERIFY2(window.height() < 640, qPrintable(sizes));
+        QVERIFY2(scroll->verticalScrollBar()->isVisible(), qPrintable(sizes));
+    }
 }
 
 QTEST_MAIN(TestPlacement)
