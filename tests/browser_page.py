@@ -271,7 +271,7 @@ def type_and_open(browser, password):
 # The text itself, not what is laid out of it: blocks far from the view are
 # not laid out until scrolled near.
 FRAME_TEXT = ("var d = document.getElementById('frame').contentDocument;"
-              "return d && d.URL === 'about:srcdoc' && d.readyState === 'complete' ? d.body.textContent : null;")
+              "return d && d.URL === 'about:srcdoc' && d.body.hasAttribute('data-complete') ? d.body.textContent : null;")
 
 
 def frame_text(browser):
@@ -450,13 +450,21 @@ def test_browser(kind, written, listener, independent):
 
         for label, size, breaks, path in written["sizes"]:
             browser.get("file://" + path)
+            # The longest the page's thread is kept from answering while it
+            # opens: the largest gap between ticks of a 10 ms timer.
+            browser.script("window.__gaps = [0]; var last = performance.now();"
+                           "window.__ticks = setInterval(function () { var now = performance.now();"
+                           " window.__gaps.push(now - last); last = now; }, 10);")
             result, started = type_and_open(browser, PASSWORD)
             shown = wait_for(browser, "var d = document.getElementById('frame').contentDocument;"
-                             "return d && d.readyState === 'complete' && d.URL === 'about:srcdoc'"
+                             "return d && d.URL === 'about:srcdoc' && d.body.hasAttribute('data-complete')"
                              " ? d.body.textContent.length : null;")
             seconds = time.monotonic() - started
+            longest = browser.script("clearInterval(window.__ticks); return Math.max.apply(null, window.__gaps);")
             shape = "in lines" if breaks else "without a line break"
-            print("TIME  %s: Enter to content shown, %s %s: %.2f s" % (name, label, shape, seconds))
+            print("TIME  %s: Enter to content shown, %s %s: %.2f s; longest time without an answer: %.0f ms"
+                  % (name, label, shape, seconds, longest))
+            check(longest < 500, "%s: the page answers while the %s content %s opens" % (name, label, shape))
             check(result == "open" and shown == js_length(words(size, breaks)),
                   "%s: the %s content %s opens whole (%s characters)" % (name, label, shape, shown))
             check(seconds < 4.0, "%s: the %s content %s opens within 4 s" % (name, label, shape))
