@@ -366,6 +366,8 @@ def pages(listener):
         "hostile": write_page(hostile, "hostile"),
         "plain": (write_page(plain, "plain"), plain),
         "placeholder": write_page("<p>a</p>", "placeholder", title="{{PAYLOAD}} {{PRINT}}"),
+        "long report": write_page("<h2>A long report</h2>" + "".join(
+            "<p>paragraph %d of the report</p>" % n for n in range(1, 4001)), "long-report"),
         "sizes": [(label, size, breaks, write_page(words(size, breaks), "words-%s-%s" % (label, breaks)))
                   for label, size in (("1 MiB", 1 << 20), ("20 MiB", 20 << 20)) for breaks in (True, False)],
     }
@@ -438,6 +440,15 @@ def test_browser(kind, written, listener, independent):
             check("<keine Einträge>" in printed and "line 6000" in printed and "not a diagnosis" in printed
                   and TITLE in printed and "Print" not in printed,
                   name + ": printing gives the whole of a long text, the title and the footer")
+
+        if shutil.which("pdftotext"):
+            browser.get("file://" + written["long report"])
+            result, _ = type_and_open(browser, PASSWORD)
+            frame_text(browser)
+            printed = print_text(browser)
+            check(result == "open" and "A long report" in printed and "paragraph 4000 of the report" in printed
+                  and "not a diagnosis" in printed,
+                  name + ": a long formatted content prints whole, its last paragraph and the footer")
 
         browser.get("file://" + written["placeholder"])
         check(browser.title() == "{{PAYLOAD}} {{PRINT}}", name + ": a title with placeholders shows as typed: "
