@@ -20,6 +20,8 @@
 
 using namespace Analysis;
 
+using namespace Qt::StringLiterals;
+
 class TestAnalysis : public QObject
 {
     Q_OBJECT
@@ -130,19 +132,20 @@ void TestAnalysis::escape_data()
                            << "";
     // Places to break a line in runs without any, so layout stays linear.
     const QString zwsp(QChar(0x200B));
-    QTest::newRow("run of 60 unchanged") << QString(60, 'a') << QString(60, 'a');
-    QTest::newRow("run of 130") << QString(130, 'a')
-                                << QString(60, 'a') + zwsp + QString(60, 'a') + zwsp + QString(10, 'a');
+    QTest::newRow("run of 60 unchanged") << QString(60, u'a') << QString(60, u'a');
+    QTest::newRow("run of 130") << QString(130, u'a')
+                                << QString(60, u'a') + zwsp + QString(60, u'a') + zwsp + QString(10, u'a');
     QTest::newRow("spaces and hyphens break runs")
-        << QString(50, 'a') + " " + QString(50, 'b') + "-" + QString(50, 'c')
-        << QString(50, 'a') + " " + QString(50, 'b') + "-" + QString(50, 'c');
-    QTest::newRow("markup in a long run") << QString(59, 'a') + "<&" << QString(59, 'a') + "&lt;" + zwsp + "&amp;";
-    QTest::newRow("surrogate pair kept whole") << QString(60, 'a') + QString::fromUcs4(U"\U0001F600") + "b"
-                                               << QString(60, 'a') + zwsp + QString::fromUcs4(U"\U0001F600") + "b";
+        << QString(50, u'a') + u" "_s + QString(50, u'b') + u"-"_s + QString(50, u'c')
+        << QString(50, u'a') + u" "_s + QString(50, u'b') + u"-"_s + QString(50, u'c');
+    QTest::newRow("markup in a long run")
+        << QString(59, u'a') + u"<&"_s << QString(59, u'a') + u"&lt;"_s + zwsp + u"&amp;"_s;
+    QTest::newRow("surrogate pair kept whole") << QString(60, u'a') + QString::fromUcs4(U"\U0001F600") + u"b"_s
+                                               << QString(60, u'a') + zwsp + QString::fromUcs4(U"\U0001F600") + u"b"_s;
     QTest::newRow("cut after 100,000 characters")
-        << QString("word ").repeated(20001)
-        << QString("word ").repeated(20000) + " <i>(cut here, 5 more characters not shown)</i> <a href=\""
-               + wholeTextLink(QString("word ").repeated(20001)) + "\">Read the whole text</a>";
+        << QString(u"word "_s).repeated(20001)
+        << QString(u"word "_s).repeated(20000) + u" <i>(cut here, 5 more characters not shown)</i> <a href=\""_s
+               + wholeTextLink(QString(u"word "_s).repeated(20001)) + u"\">Read the whole text</a>"_s;
 }
 
 void TestAnalysis::escape()
@@ -191,15 +194,16 @@ void TestAnalysis::rows_data()
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<bool>("header");
     QTest::addColumn<QString>("row");
-    QTest::newRow("header") << QStringList{"Mood", "Entries", "Share"} << true
+    QTest::newRow("header") << QStringList{u"Mood"_s, u"Entries"_s, u"Share"_s} << true
                             << "<tr><th>Mood</th><th class=\"n\">Entries</th><th class=\"n\">Share</th></tr>";
-    QTest::newRow("data") << QStringList{"Good", "3"} << false << "<tr><td>Good</td><td class=\"n\">3</td></tr>";
+    QTest::newRow("data") << QStringList{u"Good"_s, u"3"_s} << false
+                          << u"<tr><td>Good</td><td class=\"n\">3</td></tr>"_s;
     QTest::newRow("empty header") << QStringList{} << true << "<tr></tr>";
     QTest::newRow("empty data") << QStringList{} << false << "<tr></tr>";
-    QTest::newRow("one cell") << QStringList{"Well-being"} << false << "<tr><td>Well-being</td></tr>";
-    QTest::newRow("placeholders stay") << QStringList{"%1", "%2 %3"} << false
+    QTest::newRow("one cell") << QStringList{u"Well-being"_s} << false << u"<tr><td>Well-being</td></tr>"_s;
+    QTest::newRow("placeholders stay") << QStringList{u"%1"_s, u"%2 %3"_s} << false
                                        << "<tr><td>%1</td><td class=\"n\">%2 %3</td></tr>";
-    QTest::newRow("not escaped") << QStringList{"<b>"} << false << "<tr><td><b></td></tr>";
+    QTest::newRow("not escaped") << QStringList{u"<b>"_s} << false << u"<tr><td><b></td></tr>"_s;
 }
 
 void TestAnalysis::rows()
@@ -369,106 +373,107 @@ void TestAnalysis::overviewSections_data()
         ExportData data = exportOf(3);
         data.name.clear();
         return data;
-    }) << QStringList{"<h1>Shared data</h1>", "<p>Shared: </p><p class=\"notice\">"}
-                                    << QStringList{"<h2>"};
+    }) << QStringList{u"<h1>Shared data</h1>"_s, u"<p>Shared: </p><p class=\"notice\">"_s}
+                                    << QStringList{u"<h2>"_s};
     QTest::newRow("moods shared but empty") << Builder([] {
         ExportData data = exportOf(3);
         data.moodsShared = true;
         return data;
-    }) << QStringList{"<p>Shared: moods</p>", "<h2>Moods</h2><p>No moods in this period.</p>"}
-                                            << QStringList{"<table>", "<h3>"};
+    }) << QStringList{u"<p>Shared: moods</p>"_s, u"<h2>Moods</h2><p>No moods in this period.</p>"_s}
+                                            << QStringList{u"<table>"_s, u"<h3>"_s};
     QTest::newRow("shared list in order")
         << Builder([] {
                ExportData data = exportOf(3);
                data.moodsShared = data.triggersShared = data.notesShared = data.activitiesShared = data.routinesShared =
                    true;
-               data.aboutMe = {{"A", "B"}};
+               data.aboutMe = {{u"A"_s, u"B"_s}};
                return data;
            })
-        << QStringList{"<p>Shared: moods, triggers, notes, energy plan, routines, about me</p>",
-                       "<h2>Triggers</h2><p>No triggers in this period.</p>",
-                       "<h2>Energy plan</h2><p>No planned activities in this period.</p>"}
-        << QStringList{"Routines and checklists", "About me"};
+        << QStringList{u"<p>Shared: moods, triggers, notes, energy plan, routines, about me</p>"_s,
+                       u"<h2>Triggers</h2><p>No triggers in this period.</p>"_s,
+                       u"<h2>Energy plan</h2><p>No planned activities in this period.</p>"_s}
+        << QStringList{u"Routines and checklists"_s, u"About me"_s};
     QTest::newRow("five mood days: no halves") << Builder([] {
         return withMoodDays(10, {0, 1, 2, 7, 8});
-    }) << QStringList{"5 entries on 5 of 10 days (50 %)."}
-                                               << QStringList{"first half"};
-    QTest::newRow("six mood days split 3 and 3") << Builder([] {
-        return withMoodDays(10, {0, 1, 2, 7, 8, 9});
-    })
-                                                 << QStringList{"<p>Well-being in the first half of the period: 75 % "
-                                                                "(3 days), in the second half: 75 % (3 days).</p>"}
-                                                 << QStringList{};
+    }) << QStringList{u"5 entries on 5 of 10 days (50 %)."_s}
+                                               << QStringList{u"first half"_s};
+    QTest::newRow("six mood days split 3 and 3")
+        << Builder([] {
+               return withMoodDays(10, {0, 1, 2, 7, 8, 9});
+           })
+        << QStringList{u"<p>Well-being in the first half of the period: 75 % "_s
+                       u"(3 days), in the second half: 75 % (3 days).</p>"_s}
+        << QStringList{};
     QTest::newRow("six mood days split 2 and 4") << Builder([] {
         return withMoodDays(10, {0, 1, 6, 7, 8, 9});
-    }) << QStringList{} << QStringList{"first half"};
+    }) << QStringList{} << QStringList{u"first half"_s};
     QTest::newRow("seven-day period splits 3 and 4") << Builder([] {
         return withMoodDays(7, {0, 1, 2, 3, 4, 5, 6});
-    }) << QStringList{"first half of the period: 75 % (3 days), in the second half: 75 % (4 days)."}
+    }) << QStringList{u"first half of the period: 75 % (3 days), in the second half: 75 % (4 days)."_s}
                                                      << QStringList{};
     QTest::newRow("mood days outside the period count") << Builder([] {
         ExportData data = withMoodDays(1, {0, -1, 1});
         return data;
-    }) << QStringList{"3 entries on 3 of 1 days (300 %)."}
+    }) << QStringList{u"3 entries on 3 of 1 days (300 %)."_s}
                                                         << QStringList{};
     QTest::newRow("scales")
         << Builder([] {
                ExportData data = withMoodDays(4, {0, 1, 2, 3});
                const int yesNo[] = {1, 0, 1, 1};
                for (int i = 0; i < 4; ++i)
-                   data.moods[i].scales = {{"Slept", 1, yesNo[i]}};
-               data.moods[0].scales.append({"Pain", 2, 3});
-               data.moods[1].scales.append({"Pain", 0, 4});
-               data.moods[2].scales.append({"Mixed", 2, 5});
-               data.moods[3].scales.append({"Mixed", 1, 1});
+                   data.moods[i].scales = {{u"Slept"_s, 1, yesNo[i]}};
+               data.moods[0].scales.append({u"Pain"_s, 2, 3});
+               data.moods[1].scales.append({u"Pain"_s, 0, 4});
+               data.moods[2].scales.append({u"Mixed"_s, 2, 5});
+               data.moods[3].scales.append({u"Mixed"_s, 1, 1});
                return data;
            })
-        << QStringList{"<h3>Additional scales</h3><table><tr><th>Scale</th><th class=\"n\">Entries</th>"
-                       "<th class=\"n\">Value</th></tr>"
-                       "<tr><td>Slept</td><td class=\"n\">4</td><td class=\"n\">yes: 75 %</td></tr>"
-                       "<tr><td>Pain</td><td class=\"n\">2</td><td class=\"n\">average 3.5 of 10</td></tr>"
-                       "<tr><td>Mixed</td><td class=\"n\">2</td><td class=\"n\">yes: 300 %</td></tr></table>"}
+        << QStringList{u"<h3>Additional scales</h3><table><tr><th>Scale</th><th class=\"n\">Entries</th>"_s
+                       u"<th class=\"n\">Value</th></tr>"_s
+                       u"<tr><td>Slept</td><td class=\"n\">4</td><td class=\"n\">yes: 75 %</td></tr>"_s
+                       u"<tr><td>Pain</td><td class=\"n\">2</td><td class=\"n\">average 3.5 of 10</td></tr>"_s
+                       u"<tr><td>Mixed</td><td class=\"n\">2</td><td class=\"n\">yes: 300 %</td></tr></table>"_s}
         << QStringList{};
     QTest::newRow("triggers without items") << Builder([] {
         ExportData data = exportOf(3);
         data.triggersShared = true;
         data.triggers = {trigger(at(MONDAY, 9), {})};
         return data;
-    }) << QStringList{"<p>Shared: triggers</p>", "<h2>Triggers</h2><p>No triggers in this period.</p>"}
-                                            << QStringList{"<table>"};
+    }) << QStringList{u"<p>Shared: triggers</p>"_s, u"<h2>Triggers</h2><p>No triggers in this period.</p>"_s}
+                                            << QStringList{u"<table>"_s};
     QTest::newRow("triggers")
         << Builder([] {
                ExportData data = exportOf(3);
                data.triggersShared = true;
-               data.triggers = {trigger(at(MONDAY, 9), {{"Noise", 3}, {"Noise", 8}}), trigger(at(MONDAY, 12), {}),
-                                trigger(at(MONDAY.addDays(1), 9), {{"Noise", 4}, {"Work", 2}})};
+               data.triggers = {trigger(at(MONDAY, 9), {{u"Noise"_s, 3}, {u"Noise"_s, 8}}), trigger(at(MONDAY, 12), {}),
+                                trigger(at(MONDAY.addDays(1), 9), {{u"Noise"_s, 4}, {u"Work"_s, 2}})};
                return data;
            })
-        << QStringList{"<p>3 entries. Intensity from 1 (weak) to 10 (very strong).</p>"
-                       "<table><tr><th>Trigger</th><th class=\"n\">Days</th><th class=\"n\">Average intensity</th>"
-                       "<th class=\"n\">Strongest</th></tr>"
-                       "<tr><td>Noise</td><td class=\"n\">2</td><td class=\"n\">6.0</td><td class=\"n\">8</td></tr>"
-                       "<tr><td>Work</td><td class=\"n\">1</td><td class=\"n\">2.0</td><td "
-                       "class=\"n\">2</td></tr></table>"}
+        << QStringList{u"<p>3 entries. Intensity from 1 (weak) to 10 (very strong).</p>"_s
+                       u"<table><tr><th>Trigger</th><th class=\"n\">Days</th><th class=\"n\">Average intensity</th>"_s
+                       u"<th class=\"n\">Strongest</th></tr>"_s
+                       u"<tr><td>Noise</td><td class=\"n\">2</td><td class=\"n\">6.0</td><td class=\"n\">8</td></tr>"_s
+                       u"<tr><td>Work</td><td class=\"n\">1</td><td class=\"n\">2.0</td><td "_s
+                       u"class=\"n\">2</td></tr></table>"_s}
         << QStringList{};
     QTest::newRow("energy plan and budget")
         << Builder([] {
                ExportData data = exportOf(3);
                data.activitiesShared = true;
                data.energyBudget = 6;
-               data.activities = {activity(MONDAY, "Work", 10, true), activity(MONDAY, "Walk", -3),
-                                  activity(MONDAY.addDays(1), "Walk", 4, true)};
+               data.activities = {activity(MONDAY, u"Work"_s, 10, true), activity(MONDAY, u"Walk"_s, -3),
+                                  activity(MONDAY.addDays(1), u"Walk"_s, 4, true)};
                return data;
            })
-        << QStringList{"<p>3 activities on 2 days. Daily energy budget: 6 units.</p>"
-                       "<table><tr><td>Planned energy per day (average)</td><td class=\"n\">7.0</td></tr>"
-                       "<tr><td>Days above the budget (after recharging activities)</td><td class=\"n\">1 (50 "
-                       "%)</td></tr>"
-                       "<tr><td>Activities marked as done</td><td class=\"n\">67 %</td></tr></table>",
-                       "<tr><td>Walk</td><td class=\"n\">2</td><td class=\"n\">0.5</td></tr>"
-                       "<tr><td>Work</td><td class=\"n\">1</td><td class=\"n\">10.0</td></tr></table>"
-                       "<p class=\"muted\">Negative energy costs mean that the activity gives energy back (e.g. "
-                       "rest).</p>"}
+        << QStringList{u"<p>3 activities on 2 days. Daily energy budget: 6 units.</p>"_s
+                       u"<table><tr><td>Planned energy per day (average)</td><td class=\"n\">7.0</td></tr>"_s
+                       u"<tr><td>Days above the budget (after recharging activities)</td><td class=\"n\">1 (50 "_s
+                       u"%)</td></tr>"_s
+                       u"<tr><td>Activities marked as done</td><td class=\"n\">67 %</td></tr></table>"_s,
+                       u"<tr><td>Walk</td><td class=\"n\">2</td><td class=\"n\">0.5</td></tr>"_s
+                       u"<tr><td>Work</td><td class=\"n\">1</td><td class=\"n\">10.0</td></tr></table>"_s
+                       u"<p class=\"muted\">Negative energy costs mean that the activity gives energy back (e.g. "_s
+                       u"rest).</p>"_s}
         << QStringList{};
     // Stored costs and budgets anywhere in the integer range: the day sums
     // and their differences need more than 32 bits.
@@ -477,56 +482,57 @@ void TestAnalysis::overviewSections_data()
                ExportData data = exportOf(3);
                data.activitiesShared = true;
                data.energyBudget = std::numeric_limits<int>::min();
-               data.activities = {activity(MONDAY, "Most", std::numeric_limits<int>::max()),
-                                  activity(MONDAY, "Most", std::numeric_limits<int>::max()),
-                                  activity(MONDAY.addDays(1), "Least", std::numeric_limits<int>::min())};
+               data.activities = {activity(MONDAY, u"Most"_s, std::numeric_limits<int>::max()),
+                                  activity(MONDAY, u"Most"_s, std::numeric_limits<int>::max()),
+                                  activity(MONDAY.addDays(1), u"Least"_s, std::numeric_limits<int>::min())};
                return data;
            })
-        << QStringList{"Daily energy budget: -2147483648 units.",
-                       "<tr><td>Planned energy per day (average)</td><td class=\"n\">2,147,483,647.0</td></tr>"
-                       "<tr><td>Days above the budget (after recharging activities)</td><td class=\"n\">1 (50 "
-                       "%)</td></tr>",
-                       "<tr><td>Most</td><td class=\"n\">2</td><td class=\"n\">2,147,483,647.0</td></tr>"
-                       "<tr><td>Least</td><td class=\"n\">1</td><td class=\"n\">-2,147,483,648.0</td></tr>"}
+        << QStringList{u"Daily energy budget: -2147483648 units."_s,
+                       u"<tr><td>Planned energy per day (average)</td><td class=\"n\">2,147,483,647.0</td></tr>"_s
+                       u"<tr><td>Days above the budget (after recharging activities)</td><td class=\"n\">1 (50 "_s
+                       u"%)</td></tr>"_s,
+                       u"<tr><td>Most</td><td class=\"n\">2</td><td class=\"n\">2,147,483,647.0</td></tr>"_s
+                       u"<tr><td>Least</td><td class=\"n\">1</td><td class=\"n\">-2,147,483,648.0</td></tr>"_s}
         << QStringList{};
     QTest::newRow("exactly at the budget is not above") << Builder([] {
         ExportData data = exportOf(1);
         data.activitiesShared = true;
         data.energyBudget = 7;
-        data.activities = {activity(MONDAY, "Work", 10), activity(MONDAY, "Nap", -3)};
+        data.activities = {activity(MONDAY, u"Work"_s, 10), activity(MONDAY, u"Nap"_s, -3)};
         return data;
-    }) << QStringList{"<td class=\"n\">0 (0 %)</td>"} << QStringList{};
+    }) << QStringList{u"<td class=\"n\">0 (0 %)</td>"_s} << QStringList{};
     QTest::newRow("ten most frequent activities") << Builder([] {
         ExportData data = exportOf(1);
         data.activitiesShared = true;
         for (int i = 0; i < 12; ++i)
             data.activities.append(activity(MONDAY, QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), 1));
-        data.activities.append(activity(MONDAY, "A11", 1));
+        data.activities.append(activity(MONDAY, u"A11"_s, 1));
         return data;
-    }) << QStringList{"</th></tr><tr><td>A11</td><td class=\"n\">2</td>", "<tr><td>A08</td>"}
-                                                  << QStringList{"<tr><td>A09</td>", "<tr><td>A10</td>"};
+    }) << QStringList{u"</th></tr><tr><td>A11</td><td class=\"n\">2</td>"_s, u"<tr><td>A08</td>"_s}
+                                                  << QStringList{u"<tr><td>A09</td>"_s, u"<tr><td>A10</td>"_s};
     QTest::newRow("routines")
         << Builder([] {
                ExportData data = exportOf(3);
                data.routinesShared = true;
-               Routine morning{"Morning", "m", {"a", "b", "c", "d"}, {{MONDAY, 2}, {MONDAY.addDays(1), 6}}};
-               Routine stepless{"Stepless", "s", {}, {{MONDAY, 1}, {MONDAY.addDays(1), 0}}};
-               Routine unused{"Unused", "u", {"a"}, {}};
+               Routine morning{
+                   u"Morning"_s, u"m"_s, {u"a"_s, u"b"_s, u"c"_s, u"d"_s}, {{MONDAY, 2}, {MONDAY.addDays(1), 6}}};
+               Routine stepless{u"Stepless"_s, u"s"_s, {}, {{MONDAY, 1}, {MONDAY.addDays(1), 0}}};
+               Routine unused{u"Unused"_s, u"u"_s, {u"a"_s}, {}};
                data.routines = {morning, stepless, unused};
                return data;
            })
-        << QStringList{"<h2>Routines and checklists</h2><table><tr><th>Routine</th><th class=\"n\">Steps</th>"
-                       "<th class=\"n\">Days used</th><th class=\"n\">Steps done on these days</th></tr>"
-                       "<tr><td>Morning</td><td class=\"n\">4</td><td class=\"n\">2</td><td class=\"n\">75 %</td></tr>"
-                       "<tr><td>Stepless</td><td class=\"n\">0</td><td class=\"n\">2</td><td class=\"n\">–</td></tr>"
-                       "</table>"}
-        << QStringList{"Unused"};
+        << QStringList{u"<h2>Routines and checklists</h2><table><tr><th>Routine</th><th class=\"n\">Steps</th>"_s
+                       u"<th class=\"n\">Days used</th><th class=\"n\">Steps done on these days</th></tr>"_s
+                       u"<tr><td>Morning</td><td class=\"n\">4</td><td class=\"n\">2</td><td class=\"n\">75 %</td></tr>"_s
+                       u"<tr><td>Stepless</td><td class=\"n\">0</td><td class=\"n\">2</td><td class=\"n\">–</td></tr>"_s
+                       u"</table>"_s}
+        << QStringList{u"Unused"_s};
     QTest::newRow("routines shared but none") << Builder([] {
         ExportData data = exportOf(3);
         data.routinesShared = true;
         return data;
-    }) << QStringList{"<p>Shared: routines</p>"}
-                                              << QStringList{"Routines and checklists"};
+    }) << QStringList{u"<p>Shared: routines</p>"_s}
+                                              << QStringList{u"Routines and checklists"_s};
 }
 
 static void verifyParts(const QString &html, const QStringList &present, const QStringList &absent)
@@ -598,7 +604,7 @@ static ExportData triggerDays(const QList<int> &intensities)
     for (int i = 0; i < intensities.size(); ++i) {
         data.moods.append(moodEntry(at(MONDAY.addDays(i), 9), intensities.at(i) >= 5 ? 3 : 1));
         if (intensities.at(i) >= 0)
-            data.triggers.append(trigger(at(MONDAY.addDays(i), 10), {{"Noise", intensities.at(i)}}));
+            data.triggers.append(trigger(at(MONDAY.addDays(i), 10), {{u"Noise"_s, intensities.at(i)}}));
     }
     return data;
 }
@@ -612,14 +618,14 @@ void TestAnalysis::patternsSections_data()
     const QString moodsRequired =
         QStringLiteral("</p><p>Patterns need moods, which were not shared or are missing in this period.</p>");
     QTest::newRow("moods not shared") << Builder([] { return exportOf(3); }) << QStringList{moodsRequired}
-                                      << QStringList{"<h2>"};
+                                      << QStringList{u"<h2>"_s};
     QTest::newRow("moods shared but empty") << Builder([] {
         ExportData data = exportOf(3);
         data.moodsShared = true;
         data.triggersShared = true;
-        data.triggers = {trigger(at(MONDAY, 9), {{"Noise", 5}})};
+        data.triggers = {trigger(at(MONDAY, 9), {{u"Noise"_s, 5}})};
         return data;
-    }) << QStringList{moodsRequired} << QStringList{"<h2>"};
+    }) << QStringList{moodsRequired} << QStringList{u"<h2>"_s};
     QTest::newRow("time-of-day borders")
         << Builder([] {
                ExportData data = exportOf(1);
@@ -629,44 +635,45 @@ void TestAnalysis::patternsSections_data()
                              moodEntry(at(MONDAY, 10, 59), 4)};
                return data;
            })
-        << QStringList{"<tr><td>Morning (5–11)</td><td class=\"n\">2</td><td class=\"n\">0 %</td>",
-                       "<tr><td>Midday (11–14)</td><td class=\"n\">1</td><td class=\"n\">50 %</td>",
-                       "<tr><td>Night (23–5)</td><td class=\"n\">2</td><td class=\"n\">100 %</td>"}
+        << QStringList{u"<tr><td>Morning (5–11)</td><td class=\"n\">2</td><td class=\"n\">0 %</td>"_s,
+                       u"<tr><td>Midday (11–14)</td><td class=\"n\">1</td><td class=\"n\">50 %</td>"_s,
+                       u"<tr><td>Night (23–5)</td><td class=\"n\">2</td><td class=\"n\">100 %</td>"_s}
         << QStringList{};
     QTest::newRow("strong trigger: 3 with, 3 without")
         << Builder([] {
                return triggerDays({5, 9, 7, -1, -1, -1, 4});
            })
-        << QStringList{"<tr><td>Noise</td><td class=\"n\">3 / 3</td><td class=\"n\">25 % / 75 %</td>"
-                       "<td class=\"n\">50 % / 50 %</td><td class=\"n\">50 % / 50 %</td>"
-                       "<td class=\"n\">42 % / 75 %</td></tr></table>"}
-        << QStringList{"Not enough days"};
+        << QStringList{u"<tr><td>Noise</td><td class=\"n\">3 / 3</td><td class=\"n\">25 % / 75 %</td>"_s
+                       u"<td class=\"n\">50 % / 50 %</td><td class=\"n\">50 % / 50 %</td>"_s
+                       u"<td class=\"n\">42 % / 75 %</td></tr></table>"_s}
+        << QStringList{u"Not enough days"_s};
     QTest::newRow("intensity 4 is neither with nor without") << Builder([] {
         return triggerDays({5, 9, 4, -1, -1, -1, -1});
-    }) << QStringList{"</th></tr></table><p class=\"muted\">Not enough days for a comparison yet.</p>"}
-                                                             << QStringList{"<td>Noise</td>"};
-    QTest::newRow("next day without enough days") << Builder([] {
-        ExportData data = triggerDays({5, 9, 7, -1, -1, -1, 4});
-        data.moods.removeLast(); // the last without day is no longer followed by a mood
-        return data;
-    })
-                                                  << QStringList{"<td class=\"n\">25 % / 75 %</td><td class=\"n\">50 % "
-                                                                 "/ 50 %</td><td class=\"n\">50 % / 50 %</td>"
-                                                                 "<td class=\"n\">–</td></tr>"}
-                                                  << QStringList{};
+    }) << QStringList{u"</th></tr></table><p class=\"muted\">Not enough days for a comparison yet.</p>"_s}
+                                                             << QStringList{u"<td>Noise</td>"_s};
+    QTest::newRow("next day without enough days")
+        << Builder([] {
+               ExportData data = triggerDays({5, 9, 7, -1, -1, -1, 4});
+               data.moods.removeLast(); // the last without day is no longer followed by a mood
+               return data;
+           })
+        << QStringList{u"<td class=\"n\">25 % / 75 %</td><td class=\"n\">50 % "_s
+                       u"/ 50 %</td><td class=\"n\">50 % / 50 %</td>"_s
+                       u"<td class=\"n\">–</td></tr>"_s}
+        << QStringList{};
     QTest::newRow("planned energy with two days")
         << Builder([] {
                ExportData data = withMoodDays(3, {0, 1, 2});
                data.activitiesShared = true;
-               data.activities = {activity(MONDAY, "Work", 4), activity(MONDAY.addDays(1), "Work", 6)};
+               data.activities = {activity(MONDAY, u"Work"_s, 4), activity(MONDAY.addDays(1), u"Work"_s, 6)};
                return data;
            })
-        << QStringList{"<tr><td>Planned energy and energy on the same day</td><td class=\"n\">2</td><td "
-                       "class=\"n\">–</td></tr>"
-                       "<tr><td>Planned energy and energy on the next day</td><td class=\"n\">2</td><td "
-                       "class=\"n\">–</td></tr>"
-                       "<tr><td>Planned energy and well-being on the same day</td><td class=\"n\">2</td><td "
-                       "class=\"n\">–</td></tr>"}
+        << QStringList{u"<tr><td>Planned energy and energy on the same day</td><td class=\"n\">2</td><td "_s
+                       u"class=\"n\">–</td></tr>"_s
+                       u"<tr><td>Planned energy and energy on the next day</td><td class=\"n\">2</td><td "_s
+                       u"class=\"n\">–</td></tr>"_s
+                       u"<tr><td>Planned energy and well-being on the same day</td><td class=\"n\">2</td><td "_s
+                       u"class=\"n\">–</td></tr>"_s}
         << QStringList{};
     QTest::newRow("planned energy correlations")
         << Builder([] {
@@ -676,15 +683,15 @@ void TestAnalysis::patternsSections_data()
                for (int i = 0; i < 5; ++i) {
                    data.moods.append(moodEntry(at(MONDAY.addDays(i), 9), 1, energies[i]));
                    if (i < 4)
-                       data.activities.append(activity(MONDAY.addDays(i), "Work", 2 * (i + 1)));
+                       data.activities.append(activity(MONDAY.addDays(i), u"Work"_s, 2 * (i + 1)));
                }
-               data.activities.append(activity(MONDAY.addDays(3), "Nap", -1)); // net 7 on the fourth day
+               data.activities.append(activity(MONDAY.addDays(3), u"Nap"_s, -1)); // net 7 on the fourth day
                return data;
            })
-        << QStringList{"<td>Planned energy and energy on the same day</td><td class=\"n\">4</td>"
-                       "<td class=\"n\">r = 0.99 (clear, same direction)</td>",
-                       "<td>Planned energy and well-being on the same day</td><td class=\"n\">4</td><td "
-                       "class=\"n\">–</td>"}
+        << QStringList{u"<td>Planned energy and energy on the same day</td><td class=\"n\">4</td>"_s
+                       u"<td class=\"n\">r = 0.99 (clear, same direction)</td>"_s,
+                       u"<td>Planned energy and well-being on the same day</td><td class=\"n\">4</td><td "_s
+                       u"class=\"n\">–</td>"_s}
         << QStringList{};
     // Day i plans i + 1 times the largest cost: in 32 bits the sums would wrap
     // and zigzag, in truth they rise with the energy.
@@ -695,30 +702,33 @@ void TestAnalysis::patternsSections_data()
                for (int i = 0; i < 5; ++i) {
                    data.moods.append(moodEntry(at(MONDAY.addDays(i), 9), 1, 10 * (i + 1)));
                    for (int k = 0; k <= i; ++k)
-                       data.activities.append(activity(MONDAY.addDays(i), "Work", std::numeric_limits<int>::max()));
+                       data.activities.append(activity(MONDAY.addDays(i), u"Work"_s, std::numeric_limits<int>::max()));
                }
                return data;
            })
-        << QStringList{"<td>Planned energy and energy on the same day</td><td class=\"n\">5</td>"
-                       "<td class=\"n\">r = 1.00 (clear, same direction)</td>"}
+        << QStringList{u"<td>Planned energy and energy on the same day</td><td class=\"n\">5</td>"_s
+                       u"<td class=\"n\">r = 1.00 (clear, same direction)</td>"_s}
         << QStringList{};
-    QTest::newRow("routines, 3 and 3") << Builder([] {
-        ExportData data = withMoodDays(6, {0, 1, 2, 3, 4, 5});
-        data.routinesShared = true;
-        data.moods[3].emotion = 4;
-        data.routines = {Routine{"R", "k", {"a"}, {{MONDAY, 1}, {MONDAY.addDays(1), 2}, {MONDAY.addDays(2), 1}}}};
-        return data;
-    })
-                                       << QStringList{"<h2>Routines and well-being</h2><p>Well-being on days with at "
-                                                      "least one routine step: 75 % "
-                                                      "(3 days), on days without: 50 % (3 days).</p>"}
-                                       << QStringList{};
+    QTest::newRow("routines, 3 and 3")
+        << Builder([] {
+               ExportData data = withMoodDays(6, {0, 1, 2, 3, 4, 5});
+               data.routinesShared = true;
+               data.moods[3].emotion = 4;
+               data.routines = {
+                   Routine{u"R"_s, u"k"_s, {u"a"_s}, {{MONDAY, 1}, {MONDAY.addDays(1), 2}, {MONDAY.addDays(2), 1}}}};
+               return data;
+           })
+        << QStringList{u"<h2>Routines and well-being</h2><p>Well-being on days with at "_s
+                       u"least one routine step: 75 % "_s
+                       u"(3 days), on days without: 50 % (3 days).</p>"_s}
+        << QStringList{};
     QTest::newRow("routines, 2 with steps") << Builder([] {
         ExportData data = withMoodDays(6, {0, 1, 2, 3, 4, 5});
         data.routinesShared = true;
-        data.routines = {Routine{"R", "k", {"a"}, {{MONDAY, 1}, {MONDAY.addDays(1), 2}, {MONDAY.addDays(2), 0}}}};
+        data.routines = {
+            Routine{u"R"_s, u"k"_s, {u"a"_s}, {{MONDAY, 1}, {MONDAY.addDays(1), 2}, {MONDAY.addDays(2), 0}}}};
         return data;
-    }) << QStringList{} << QStringList{"Routines and well-being"};
+    }) << QStringList{} << QStringList{u"Routines and well-being"_s};
 }
 
 void TestAnalysis::patternsSections()
@@ -735,15 +745,15 @@ void TestAnalysis::dayExact()
 {
     ExportData data = exportOf(3);
     MoodEntry entry = moodEntry(at(MONDAY, 8), 1, 60, 20);
-    entry.scales = {{"Slept well", 1, 1}, {"Pain", 2, 3}};
+    entry.scales = {{u"Slept well"_s, 1, 1}, {u"Pain"_s, 2, 3}};
     entry.notes = QStringLiteral("a\nb");
     data.moods = {entry};
-    data.triggers = {trigger(at(MONDAY, 9, 30), {{"Noise", 4}})};
-    Activity walk = activity(MONDAY, "Walk", -2, true);
+    data.triggers = {trigger(at(MONDAY, 9, 30), {{u"Noise"_s, 4}})};
+    Activity walk = activity(MONDAY, u"Walk"_s, -2, true);
     walk.time = QStringLiteral("08:00");
     walk.duration = 30;
     data.activities = {walk};
-    data.routines = {Routine{"Morning", "m", {"a", "b", "c", "d"}, {{MONDAY, 2}}}};
+    data.routines = {Routine{u"Morning"_s, u"m"_s, {u"a"_s, u"b"_s, u"c"_s, u"d"_s}, {{MONDAY, 2}}}};
     data.summarize();
     QCOMPARE(
         dayHtml(data, MONDAY),
@@ -771,60 +781,60 @@ void TestAnalysis::daySections_data()
     QTest::addColumn<QStringList>("absent");
 
     QTest::newRow("no entries") << Builder([] { return exportOf(3); })
-                                << QStringList{"<h2>Monday, March 2, 2026</h2><p class=\"muted\">No entries on this "
-                                               "day.</p>"}
-                                << QStringList{"<h3>"};
+                                << QStringList{u"<h2>Monday, March 2, 2026</h2><p class=\"muted\">No entries on this "_s
+                                               u"day.</p>"_s}
+                                << QStringList{u"<h3>"_s};
     QTest::newRow("only routine progress, 0 steps") << Builder([] {
         ExportData data = exportOf(3);
-        data.routines = {Routine{"Evening", "e", {"a", "b"}, {{MONDAY, 0}}},
-                         Routine{"Other day", "e", {"a"}, {{MONDAY.addDays(1), 1}}},
-                         Routine{"Late", "e", {"a", "b", "c"}, {{MONDAY, 3}}}};
+        data.routines = {Routine{u"Evening"_s, u"e"_s, {u"a"_s, u"b"_s}, {{MONDAY, 0}}},
+                         Routine{u"Other day"_s, u"e"_s, {u"a"_s}, {{MONDAY.addDays(1), 1}}},
+                         Routine{u"Late"_s, u"e"_s, {u"a"_s, u"b"_s, u"c"_s}, {{MONDAY, 3}}}};
         return data;
-    }) << QStringList{"</h2><h3>Routines and checklists</h3><p>Evening: 0 of 2 steps<br>Late: 3 of 3 steps</p>"}
-                                                    << QStringList{"No entries", "Day average", "Other day"};
+    }) << QStringList{u"</h2><h3>Routines and checklists</h3><p>Evening: 0 of 2 steps<br>Late: 3 of 3 steps</p>"_s}
+                                                    << QStringList{u"No entries"_s, u"Day average"_s, u"Other day"_s};
     QTest::newRow("only triggers, one without items")
         << Builder([] {
                ExportData data = exportOf(3);
-               data.triggers = {trigger(at(MONDAY, 9), {}), trigger(at(MONDAY, 10), {{"Noise", 3}, {"Work", 7}})};
+               data.triggers = {trigger(at(MONDAY, 9), {}), trigger(at(MONDAY, 10), {{u"Noise"_s, 3}, {u"Work"_s, 7}})};
                data.triggers[1].notes = QStringLiteral("loud\nand long");
                return data;
            })
-        << QStringList{"<h3>Triggers</h3><table><tr><td>9:00 AM</td><td class=\"n\">(none)</td></tr>"
-                       "<tr><td>10:00 AM</td><td class=\"n\">Noise 3/10, Work 7/10</td></tr>"
-                       "<tr><td></td><td>loud<br>and long</td></tr></table>"}
-        << QStringList{"No entries", "Day average"};
+        << QStringList{u"<h3>Triggers</h3><table><tr><td>9:00 AM</td><td class=\"n\">(none)</td></tr>"_s
+                       u"<tr><td>10:00 AM</td><td class=\"n\">Noise 3/10, Work 7/10</td></tr>"_s
+                       u"<tr><td></td><td>loud<br>and long</td></tr></table>"_s}
+        << QStringList{u"No entries"_s, u"Day average"_s};
     QTest::newRow("moods in list order, any scale type")
         << Builder([] {
                ExportData data = exportOf(3);
                data.moods = {moodEntry(at(MONDAY, 20), 3), moodEntry(at(MONDAY, 7), 0),
                              moodEntry(at(MONDAY.addDays(1), 7), 0)};
-               data.moods[0].scales = {{"Odd", 7, 4}};
+               data.moods[0].scales = {{u"Odd"_s, 7, 4}};
                return data;
            })
-        << QStringList{"<tr><td>8:00 PM</td><td class=\"n\">Bad</td>", "class=\"muted\">Odd: 4/10</td>",
-                       "</tr><tr><td>7:00 AM</td><td class=\"n\">Very good</td>",
-                       "<p>Day average: well-being 63 %, energy 50 %, stress 50 %</p>"}
+        << QStringList{u"<tr><td>8:00 PM</td><td class=\"n\">Bad</td>"_s, u"class=\"muted\">Odd: 4/10</td>"_s,
+                       u"</tr><tr><td>7:00 AM</td><td class=\"n\">Very good</td>"_s,
+                       u"<p>Day average: well-being 63 %, energy 50 %, stress 50 %</p>"_s}
         << QStringList{};
     QTest::newRow("activity time cells")
         << Builder([] {
                ExportData data = exportOf(3);
-               Activity noTime = activity(MONDAY, "No time", 2);
+               Activity noTime = activity(MONDAY, u"No time"_s, 2);
                noTime.duration = 45;
-               Activity noDuration = activity(MONDAY, "No duration", 3);
+               Activity noDuration = activity(MONDAY, u"No duration"_s, 3);
                noDuration.time = QStringLiteral("09:30");
-               data.activities = {noTime, noDuration, activity(MONDAY, "Nap", -4)};
+               data.activities = {noTime, noDuration, activity(MONDAY, u"Nap"_s, -4)};
                return data;
            })
-        << QStringList{"<p class=\"muted\">Planned: 5 units, recharging: 4, budget: 12</p>",
-                       "<tr><td></td><td class=\"n\">No time</td><td class=\"n\">2</td><td class=\"n\">no</td></tr>",
-                       "<tr><td>09:30</td><td class=\"n\">No duration</td>"}
-        << QStringList{"min)"};
+        << QStringList{u"<p class=\"muted\">Planned: 5 units, recharging: 4, budget: 12</p>"_s,
+                       u"<tr><td></td><td class=\"n\">No time</td><td class=\"n\">2</td><td class=\"n\">no</td></tr>"_s,
+                       u"<tr><td>09:30</td><td class=\"n\">No duration</td>"_s}
+        << QStringList{u"min)"_s};
     QTest::newRow("a day outside the period") << Builder([] {
         ExportData data = exportOf(3);
         data.moods = {moodEntry(at(MONDAY.addDays(-1), 9), 2)};
         return data;
-    }) << QStringList{"<h2>Sunday, March 1, 2026</h2><p>Day average"}
-                                              << QStringList{"No entries"};
+    }) << QStringList{u"<h2>Sunday, March 1, 2026</h2><p>Day average"_s}
+                                              << QStringList{u"No entries"_s};
 }
 
 void TestAnalysis::daySections()
@@ -841,7 +851,7 @@ void TestAnalysis::daySections()
 void TestAnalysis::aboutMeExact()
 {
     ExportData data = exportOf(1);
-    data.aboutMe = {{"Work & life", "Line one\nLine two"}, {"", ""}, {"%2", "text"}};
+    data.aboutMe = {{u"Work & life"_s, u"Line one\nLine two"_s}, {u""_s, u""_s}, {u"%2"_s, u"text"_s}};
     QCOMPARE(aboutMeHtml(data), QStringLiteral("<h1>About me</h1><p class=\"muted\">Written by the person "
                                                "themselves.</p><h2>Work &amp; life</h2><p>Line one<br>Line two</p>"
                                                "<h2></h2><p></p><h2>%2</h2><p>text</p>"));
@@ -889,13 +899,13 @@ static ExportData hostileExport()
         if (i % 2 == 0)
             data.triggers.append(trigger(at(MONDAY.addDays(i), 10), {{HOSTILE, 8}}));
         else
-            data.triggers.append(trigger(at(MONDAY.addDays(i), 10), {{"Other", 1}}));
+            data.triggers.append(trigger(at(MONDAY.addDays(i), 10), {{u"Other"_s, 1}}));
         Activity a = activity(MONDAY.addDays(i), HOSTILE, 3);
         a.time = HOSTILE;
         a.duration = 10;
         data.activities.append(a);
     }
-    data.routines = {Routine{HOSTILE, "k", {"a", "b"}, {{MONDAY, 1}}}};
+    data.routines = {Routine{HOSTILE, u"k"_s, {u"a"_s, u"b"_s}, {{MONDAY, 1}}}};
     data.aboutMe = {{HOSTILE, HOSTILE}};
     return data;
 }
@@ -951,10 +961,10 @@ void TestAnalysis::rightToLeftNames()
 {
     ExportData data = exportOf(3);
     MoodEntry entry = moodEntry(at(MONDAY, 8), 1, 60, 20);
-    entry.scales = {{"Reizbarkeit", 2, 5}, {"ألم", 2, 1}, {"שינה טובה", 1, 1}};
+    entry.scales = {{u"Reizbarkeit"_s, 2, 5}, {u"ألم"_s, 2, 1}, {u"שינה טובה"_s, 1, 1}};
     data.moods = {entry};
-    data.triggers = {trigger(at(MONDAY, 9), {{"ضوضاء", 4}, {"Work", 6}})};
-    data.routines = {Routine{"صباح", "m", {"a", "b"}, {{MONDAY, 1}}}};
+    data.triggers = {trigger(at(MONDAY, 9), {{u"ضوضاء"_s, 4}, {u"Work"_s, 6}})};
+    data.routines = {Routine{u"صباح"_s, u"m"_s, {u"a"_s, u"b"_s}, {{MONDAY, 1}}}};
     data.name = QStringLiteral("דנה");
     data.triggersShared = true;
     data.summarize();
@@ -1016,29 +1026,30 @@ void TestAnalysis::germanReports()
     ExportData data = exportOf(2);
     data.moodsShared = data.activitiesShared = true;
     data.moods = {moodEntry(at(MONDAY, 8), 1, 60, 20)};
-    data.moods[0].scales = {{"Schlaf", 1, 1}};
-    Activity walk = activity(MONDAY, "Spaziergang", -2, true);
+    data.moods[0].scales = {{u"Schlaf"_s, 1, 1}};
+    Activity walk = activity(MONDAY, u"Spaziergang"_s, -2, true);
     walk.time = QStringLiteral("08:00");
     walk.duration = 30;
-    data.activities = {walk, activity(MONDAY, "Arbeit", 5)};
-    data.aboutMe = {{"Über mich", "Text"}};
+    data.activities = {walk, activity(MONDAY, u"Arbeit"_s, 5)};
+    data.aboutMe = {{u"Über mich"_s, u"Text"_s}};
     data.summarize();
 
     verifyParts(overviewHtml(data),
-                {"<h1>Daten von Kim</h1>", "Zeitraum Montag, 2. März 2026 bis Dienstag, 3. März 2026",
-                 "<p>Geteilt: Stimmungen, Energieplan, Das bin ich</p>", "<p class=\"notice\">Dies sind Einträge",
-                 "<p>1 Einträge an 1 von 2 Tagen (50 %).</p>", "<td>Gut</td><td class=\"n\">1</td>",
-                 "<td class=\"n\">ja: 100 %</td>", "<td class=\"n\">5,0</td>"},
+                {u"<h1>Daten von Kim</h1>"_s, u"Zeitraum Montag, 2. März 2026 bis Dienstag, 3. März 2026"_s,
+                 u"<p>Geteilt: Stimmungen, Energieplan, Das bin ich</p>"_s, u"<p class=\"notice\">Dies sind Einträge"_s,
+                 u"<p>1 Einträge an 1 von 2 Tagen (50 %).</p>"_s, u"<td>Gut</td><td class=\"n\">1</td>"_s,
+                 u"<td class=\"n\">ja: 100 %</td>"_s, u"<td class=\"n\">5,0</td>"_s},
                 {});
     verifyParts(patternsHtml(data),
-                {"<h1>Muster in den Einträgen</h1>", "weniger als 3 Tagen", "<tr><td>Montag</td><td class=\"n\">1</td>",
-                 "<td>Morgen (5–11)</td>", "<h2>Geplante Energie und Stimmungen</h2>"},
+                {u"<h1>Muster in den Einträgen</h1>"_s, u"weniger als 3 Tagen"_s,
+                 u"<tr><td>Montag</td><td class=\"n\">1</td>"_s, u"<td>Morgen (5–11)</td>"_s,
+                 u"<h2>Geplante Energie und Stimmungen</h2>"_s},
                 {});
     verifyParts(dayHtml(data, MONDAY),
-                {"<h2>Montag, 2. März 2026</h2>", "Tagesdurchschnitt: Wohlbefinden 75 %", "<td>08:00</td>",
-                 "Schlaf: ja", "<td>08:00 (30 Min.)</td>", "Geplant: 5 Einheiten, aufladend: 2, Budget: 12"},
+                {u"<h2>Montag, 2. März 2026</h2>"_s, u"Tagesdurchschnitt: Wohlbefinden 75 %"_s, u"<td>08:00</td>"_s,
+                 u"Schlaf: ja"_s, u"<td>08:00 (30 Min.)</td>"_s, u"Geplant: 5 Einheiten, aufladend: 2, Budget: 12"_s},
                 {});
-    verifyParts(aboutMeHtml(data), {"<h1>Das bin ich</h1><p class=\"muted\">Von der Person selbst geschrieben.</p>"},
+    verifyParts(aboutMeHtml(data), {u"<h1>Das bin ich</h1><p class=\"muted\">Von der Person selbst geschrieben.</p>"_s},
                 {});
 
     QCoreApplication::removeTranslator(&translator);

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QtEndian>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray hex(const char *text)
@@ -34,12 +36,12 @@ QJsonObject seal(const QByteArray &plaintext, const QString &password, int itera
     QByteArray count(4, '\0');
     qToBigEndian(quint32(iterations), count.data());
     const QByteArray tag = CryptoLibrary::hmacSha256(keys.mid(32), count + salt + iv + ciphertext);
-    return QJsonObject{{"v", 1},
-                       {"iter", iterations},
-                       {"salt", QString::fromLatin1(salt.toBase64())},
-                       {"iv", QString::fromLatin1(iv.toBase64())},
-                       {"data", QString::fromLatin1(ciphertext.toBase64())},
-                       {"mac", QString::fromLatin1(tag.toBase64())}};
+    return QJsonObject{{u"v"_s, 1},
+                       {u"iter"_s, iterations},
+                       {u"salt"_s, QString::fromLatin1(salt.toBase64())},
+                       {u"iv"_s, QString::fromLatin1(iv.toBase64())},
+                       {u"data"_s, QString::fromLatin1(ciphertext.toBase64())},
+                       {u"mac"_s, QString::fromLatin1(tag.toBase64())}};
 }
 
 const QString PASSWORD = QStringLiteral("tide-lamp-9");
@@ -297,34 +299,34 @@ void TestCrypto::rejections_data()
     QTest::addColumn<QJsonObject>("envelope");
     QTest::addColumn<bool>("opens");
     const QJsonObject valid = seal("secret", PASSWORD, 1000, SALT, IV);
-    auto with = [&valid](const char *key, const QJsonValue &value) {
+    auto with = [&valid](const QString &key, const QJsonValue &value) {
         QJsonObject changed = valid;
         if (value.isUndefined())
-            changed.remove(QLatin1String(key));
+            changed.remove(key);
         else
-            changed.insert(QLatin1String(key), value);
+            changed.insert(key, value);
         return changed;
     };
     QTest::newRow("valid") << valid << true;
     // Out-of-range counts are refused before any key derivation.
-    QTest::newRow("iter 999") << with("iter", 999) << false;
-    QTest::newRow("iter 10000001") << with("iter", 10000001) << false;
-    QTest::newRow("iter missing") << with("iter", QJsonValue::Undefined) << false;
-    QTest::newRow("iter as text") << with("iter", "1000") << false;
-    QTest::newRow("iter 1000.5") << with("iter", 1000.5) << false;
-    QTest::newRow("v 2") << with("v", 2) << false;
-    QTest::newRow("v \"1\"") << with("v", "1") << false;
-    QTest::newRow("v missing") << with("v", QJsonValue::Undefined) << false;
-    QTest::newRow("iv 15 bytes") << with("iv", QString::fromLatin1(IV.left(15).toBase64())) << false;
-    QTest::newRow("iv 17 bytes") << with("iv", QString::fromLatin1((IV + "x").toBase64())) << false;
-    QTest::newRow("mac 31 bytes") << with("mac", QString::fromLatin1(QByteArray(31, 'm').toBase64())) << false;
-    QTest::newRow("mac 33 bytes") << with("mac", QString::fromLatin1(QByteArray(33, 'm').toBase64())) << false;
-    QTest::newRow("mac missing") << with("mac", QJsonValue::Undefined) << false;
-    QTest::newRow("data missing") << with("data", QJsonValue::Undefined) << false;
+    QTest::newRow("iter 999") << with(u"iter"_s, 999) << false;
+    QTest::newRow("iter 10000001") << with(u"iter"_s, 10000001) << false;
+    QTest::newRow("iter missing") << with(u"iter"_s, QJsonValue::Undefined) << false;
+    QTest::newRow("iter as text") << with(u"iter"_s, u"1000"_s) << false;
+    QTest::newRow("iter 1000.5") << with(u"iter"_s, 1000.5) << false;
+    QTest::newRow("v 2") << with(u"v"_s, 2) << false;
+    QTest::newRow("v \"1\"") << with(u"v"_s, u"1"_s) << false;
+    QTest::newRow("v missing") << with(u"v"_s, QJsonValue::Undefined) << false;
+    QTest::newRow("iv 15 bytes") << with(u"iv"_s, QString::fromLatin1(IV.left(15).toBase64())) << false;
+    QTest::newRow("iv 17 bytes") << with(u"iv"_s, QString::fromLatin1((IV + "x").toBase64())) << false;
+    QTest::newRow("mac 31 bytes") << with(u"mac"_s, QString::fromLatin1(QByteArray(31, 'm').toBase64())) << false;
+    QTest::newRow("mac 33 bytes") << with(u"mac"_s, QString::fromLatin1(QByteArray(33, 'm').toBase64())) << false;
+    QTest::newRow("mac missing") << with(u"mac"_s, QJsonValue::Undefined) << false;
+    QTest::newRow("data missing") << with(u"data"_s, QJsonValue::Undefined) << false;
     // The lenient decoder skips characters outside the alphabet.
-    QString spacedMac = valid.value("mac").toString();
+    QString spacedMac = valid.value(u"mac"_s).toString();
     spacedMac.insert(10, QStringLiteral(" \n*"));
-    QTest::newRow("mac with stray characters") << with("mac", spacedMac) << true;
+    QTest::newRow("mac with stray characters") << with(u"mac"_s, spacedMac) << true;
     QTest::newRow("empty object") << QJsonObject() << false;
 }
 
@@ -402,27 +404,27 @@ void TestCrypto::encryptDraws()
     const QJsonObject first = CryptoLibrary::encrypt(plaintext, PASSWORD);
     const QJsonObject second = CryptoLibrary::encrypt(plaintext, PASSWORD);
     for (const QJsonObject &envelope : {first, second}) {
-        QCOMPARE(envelope.value("v").toInt(), 1);
-        QCOMPARE(envelope.value("iter").toInt(), 310000);
-        QCOMPARE(envelope.value("salt").toString().size(), 24);
-        QCOMPARE(envelope.value("iv").toString().size(), 24);
-        QCOMPARE(envelope.value("mac").toString().size(), 44);
-        const QByteArray iv = QByteArray::fromBase64(envelope.value("iv").toString().toLatin1());
+        QCOMPARE(envelope.value(u"v"_s).toInt(), 1);
+        QCOMPARE(envelope.value(u"iter"_s).toInt(), 310000);
+        QCOMPARE(envelope.value(u"salt"_s).toString().size(), 24);
+        QCOMPARE(envelope.value(u"iv"_s).toString().size(), 24);
+        QCOMPARE(envelope.value(u"mac"_s).toString().size(), 44);
+        const QByteArray iv = QByteArray::fromBase64(envelope.value(u"iv"_s).toString().toLatin1());
         QVERIFY(quint8(iv.at(8)) < 0x80);
         bool ok = false;
         QCOMPARE(CryptoLibrary::decrypt(envelope, PASSWORD, &ok), plaintext);
         QVERIFY(ok);
     }
-    for (const char *key : {"salt", "iv", "data", "mac"})
-        QVERIFY2(first.value(key) != second.value(key), key);
+    for (const QString &key : {u"salt"_s, u"iv"_s, u"data"_s, u"mac"_s})
+        QVERIFY2(first.value(key) != second.value(key), qPrintable(key));
 }
 
 void TestCrypto::opensIndependentEnvelope()
 {
-    const QJsonObject envelope = QJsonDocument::fromJson(readFixture("independent_envelope.json")).object();
+    const QJsonObject envelope = QJsonDocument::fromJson(readFixture(u"independent_envelope.json"_s)).object();
     bool ok = false;
     QCOMPARE(CryptoLibrary::decrypt(envelope, QStringLiteral("pass word ß"), &ok),
-             readFixture("independent_plaintext.txt"));
+             readFixture(u"independent_plaintext.txt"_s));
     QVERIFY(ok);
 }
 
@@ -431,8 +433,8 @@ void TestCrypto::opensIndependentEnvelope()
 // a minute), which is the price of knowing that the ceiling really opens.
 void TestCrypto::maximumIterationsAccepted()
 {
-    const QJsonObject envelope = QJsonDocument::fromJson(readFixture("envelope_iter_10000000.json")).object();
-    QCOMPARE(envelope.value("iter").toInt(), 10000000);
+    const QJsonObject envelope = QJsonDocument::fromJson(readFixture(u"envelope_iter_10000000.json"_s)).object();
+    QCOMPARE(envelope.value(u"iter"_s).toInt(), 10000000);
     bool ok = false;
     QCOMPARE(CryptoLibrary::decrypt(envelope, QStringLiteral("pass word ß"), &ok), QByteArray("at the ceiling"));
     QVERIFY(ok);

@@ -30,50 +30,57 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString PASSWORD = QStringLiteral("entries");
 
-QJsonObject mood(const char *stamp, int emotion, int energy, QJsonArray scales = {}, const char *notes = "")
+QJsonObject mood(const QString &stamp, int emotion, int energy, QJsonArray scales = {},
+                 const QString &notes = QString())
 {
-    return QJsonObject{{"stamp", stamp}, {"emotion", emotion}, {"energy", energy},
-                       {"stress", 30},   {"scales", scales},   {"notes", notes}};
+    return QJsonObject{{u"stamp"_s, stamp}, {u"emotion"_s, emotion}, {u"energy"_s, energy},
+                       {u"stress"_s, 30},   {u"scales"_s, scales},   {u"notes"_s, notes}};
 }
 
-QJsonObject scale(const char *name, int type, int value)
+QJsonObject scale(const QString &name, int type, int value)
 {
-    return QJsonObject{{"name", name}, {"type", type}, {"value", value}};
+    return QJsonObject{{u"name"_s, name}, {u"type"_s, type}, {u"value"_s, value}};
 }
 
-QJsonObject activity(const char *day, const char *time, int duration, const char *name, int cost, bool done)
+QJsonObject activity(const QString &day, const QString &time, int duration, const QString &name, int cost, bool done)
 {
-    return QJsonObject{{"day", day},   {"time", time}, {"duration", duration},
-                       {"name", name}, {"cost", cost}, {"done", done}};
+    return QJsonObject{{u"day"_s, day},   {u"time"_s, time}, {u"duration"_s, duration},
+                       {u"name"_s, name}, {u"cost"_s, cost}, {u"done"_s, done}};
 }
 
 QJsonObject fullContent()
 {
     return QJsonObject{
-        {"from", "2026-03-01"},
-        {"to", "2026-03-10"},
-        {"moods",
-         QJsonArray{mood("2026-03-02T08:00:00", 4, 9, {scale("Pain", 2, 9), scale("Slept", 1, 1)}),
-                    mood("2026-03-03T09:15:00", 0, 10, {scale("Pain", 2, 10), scale("Pain", 2, 3)}),
-                    mood("2026-03-04T20:30:00", 2, 100, {scale("Slept", 1, 0)}, "first line\nsecond line\nthird"),
-                    mood("2026-03-01T07:00:00", 1, 55)}},
-        {"triggers", QJsonArray{QJsonObject{{"stamp", "2026-03-02T12:00:00"},
-                                            {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", 3}},
-                                                                 QJsonObject{{"name", "Work"}, {"intensity", 7}}}}},
-                                QJsonObject{{"stamp", "2026-03-05T12:00:00"}, {"items", QJsonArray{}}}}},
-        {"activities", QJsonArray{activity("2026-03-02", "08:00", 0, "Breakfast", 1, true),
-                                  activity("2026-03-02", "", 45, "Nap", -3, false),
-                                  activity("2026-03-02", "09:30", 45, "Walk", -2, true),
-                                  activity("2026-03-01", "10:00", 30, "Work", 10, false),
-                                  activity("2026-03-03", "11:00", 15, "Call", 9, false)}},
-        {"routines", QJsonArray{QJsonObject{{"name", "Morning"},
-                                            {"steps", QJsonArray{"a", "b", "c", "d", "e"}},
-                                            {"done", QJsonObject{{"2026-03-02", 3}, {"2026-03-01", 5}}}},
-                                QJsonObject{{"name", "Unused"}, {"steps", QJsonArray{"a"}}, {"done", QJsonObject{}}}}},
+        {u"from"_s, u"2026-03-01"_s},
+        {u"to"_s, u"2026-03-10"_s},
+        {u"moods"_s,
+         QJsonArray{
+             mood(u"2026-03-02T08:00:00"_s, 4, 9, {scale(u"Pain"_s, 2, 9), scale(u"Slept"_s, 1, 1)}),
+             mood(u"2026-03-03T09:15:00"_s, 0, 10, {scale(u"Pain"_s, 2, 10), scale(u"Pain"_s, 2, 3)}),
+             mood(u"2026-03-04T20:30:00"_s, 2, 100, {scale(u"Slept"_s, 1, 0)}, u"first line\nsecond line\nthird"_s),
+             mood(u"2026-03-01T07:00:00"_s, 1, 55)}},
+        {u"triggers"_s,
+         QJsonArray{QJsonObject{{u"stamp"_s, u"2026-03-02T12:00:00"_s},
+                                {u"items"_s, QJsonArray{QJsonObject{{u"name"_s, u"Noise"_s}, {u"intensity"_s, 3}},
+                                                        QJsonObject{{u"name"_s, u"Work"_s}, {u"intensity"_s, 7}}}}},
+                    QJsonObject{{u"stamp"_s, u"2026-03-05T12:00:00"_s}, {u"items"_s, QJsonArray{}}}}},
+        {u"activities"_s, QJsonArray{activity(u"2026-03-02"_s, u"08:00"_s, 0, u"Breakfast"_s, 1, true),
+                                     activity(u"2026-03-02"_s, u""_s, 45, u"Nap"_s, -3, false),
+                                     activity(u"2026-03-02"_s, u"09:30"_s, 45, u"Walk"_s, -2, true),
+                                     activity(u"2026-03-01"_s, u"10:00"_s, 30, u"Work"_s, 10, false),
+                                     activity(u"2026-03-03"_s, u"11:00"_s, 15, u"Call"_s, 9, false)}},
+        {u"routines"_s,
+         QJsonArray{
+             QJsonObject{{u"name"_s, u"Morning"_s},
+                         {u"steps"_s, QJsonArray{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}},
+                         {u"done"_s, QJsonObject{{u"2026-03-02"_s, 3}, {u"2026-03-01"_s, 5}}}},
+             QJsonObject{{u"name"_s, u"Unused"_s}, {u"steps"_s, QJsonArray{u"a"_s}}, {u"done"_s, QJsonObject{}}}}},
     };
 }
 
@@ -158,7 +165,7 @@ void TestEntries::init()
 {
     window = new MainWindow;
     window->show();
-    entries = window->findChild<QTabWidget *>("entriesTabs");
+    entries = window->findChild<QTabWidget *>(u"entriesTabs"_s);
     watcher = new ModalWatcher;
 }
 
@@ -179,7 +186,7 @@ QTableWidget *TestEntries::table(const QString &title) const
 
 void TestEntries::open(const QJsonObject &content)
 {
-    const QString path = writeExportFile(dir.path(), "entries.vindoro", content, PASSWORD);
+    const QString path = writeExportFile(dir.path(), u"entries.vindoro"_s, content, PASSWORD);
     watcher->answers = {PASSWORD};
     window->openFile(path);
     QVERIFY(watcher->answers.isEmpty());
@@ -190,11 +197,11 @@ void TestEntries::tablesByCategory_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("tabs");
     QTest::addColumn<QList<int>>("rows");
-    QTest::newRow("everything") << QStringList{"moods", "triggers", "activities", "routines"}
-                                << QStringList{"Moods", "Triggers", "Energy plan", "Routines"}
+    QTest::newRow("everything") << QStringList{u"moods"_s, u"triggers"_s, u"activities"_s, u"routines"_s}
+                                << QStringList{u"Moods"_s, u"Triggers"_s, u"Energy plan"_s, u"Routines"_s}
                                 << QList<int>{4, 2, 5, 2};
-    QTest::newRow("activities and routines")
-        << QStringList{"activities", "routines"} << QStringList{"Energy plan", "Routines"} << QList<int>{5, 2};
+    QTest::newRow("activities and routines") << QStringList{u"activities"_s, u"routines"_s}
+                                             << QStringList{u"Energy plan"_s, u"Routines"_s} << QList<int>{5, 2};
     QTest::newRow("nothing") << QStringList{} << QStringList{} << QList<int>{};
 }
 
@@ -204,7 +211,7 @@ void TestEntries::tablesByCategory()
     QFETCH(QStringList, tabs);
     QFETCH(QList<int>, rows);
     const QJsonObject full = fullContent();
-    QJsonObject content{{"from", "2026-03-01"}, {"to", "2026-03-10"}};
+    QJsonObject content{{u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-10"_s}};
     for (const QString &key : keys)
         content.insert(key, full.value(key));
     open(content);
@@ -220,11 +227,11 @@ void TestEntries::tablesByCategory()
 
 void TestEntries::tableSetup()
 {
-    open(QJsonObject{{"from", "2026-03-01"}, {"to", "2026-03-10"}, {"moods", QJsonArray{}}});
-    QTableWidget *moods = table("Moods");
+    open(QJsonObject{{u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-10"_s}, {u"moods"_s, QJsonArray{}}});
+    QTableWidget *moods = table(u"Moods"_s);
     QVERIFY(moods);
     QCOMPARE(moods->rowCount(), 0);
-    QCOMPARE(headers(moods), (QStringList{"Day", "Time", "Mood", "Energy", "Stress"}));
+    QCOMPARE(headers(moods), (QStringList{u"Day"_s, u"Time"_s, u"Mood"_s, u"Energy"_s, u"Stress"_s}));
     QCOMPARE(moods->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(moods->selectionMode(), QAbstractItemView::NoSelection);
     QCOMPARE(moods->contextMenuPolicy(), Qt::NoContextMenu);
@@ -241,31 +248,36 @@ void TestEntries::tableSetup()
 void TestEntries::moodColumns()
 {
     open(fullContent());
-    QTableWidget *moods = table("Moods");
-    QCOMPARE(headers(moods), (QStringList{"Day", "Time", "Mood", "Energy", "Stress", "Pain", "Slept", "Notes"}));
+    QTableWidget *moods = table(u"Moods"_s);
+    QCOMPARE(headers(moods), (QStringList{u"Day"_s, u"Time"_s, u"Mood"_s, u"Energy"_s, u"Stress"_s, u"Pain"_s,
+                                          u"Slept"_s, u"Notes"_s}));
     // Newest first; the last of two values of one scale wins, yes/no for type 1.
-    QCOMPARE(row(moods, 0), (QStringList{"2026-03-04", "8:30 PM", "Neutral", "100 %", "30 %", "", "no",
-                                         "first line\nsecond line\nthird"}));
-    QCOMPARE(row(moods, 1), (QStringList{"2026-03-03", "9:15 AM", "Very good", "10 %", "30 %", "3", "", ""}));
-    QCOMPARE(row(moods, 2), (QStringList{"2026-03-02", "8:00 AM", "Very bad", "9 %", "30 %", "9", "yes", ""}));
+    QCOMPARE(row(moods, 0), (QStringList{u"2026-03-04"_s, u"8:30 PM"_s, u"Neutral"_s, u"100 %"_s, u"30 %"_s, u""_s,
+                                         u"no"_s, u"first line\nsecond line\nthird"_s}));
+    QCOMPARE(row(moods, 1),
+             (QStringList{u"2026-03-03"_s, u"9:15 AM"_s, u"Very good"_s, u"10 %"_s, u"30 %"_s, u"3"_s, u""_s, u""_s}));
+    QCOMPARE(row(moods, 2),
+             (QStringList{u"2026-03-02"_s, u"8:00 AM"_s, u"Very bad"_s, u"9 %"_s, u"30 %"_s, u"9"_s, u"yes"_s, u""_s}));
     QCOMPARE(moods->item(0, MoodTable::DayColumn)->data(Qt::DisplayRole).typeId(), QMetaType::QDate);
     QCOMPARE(moods->item(0, MoodTable::DayColumn)->flags(), Qt::ItemIsEnabled);
 
     QJsonObject noNotes = fullContent();
-    QJsonArray moodList = noNotes.value("moods").toArray();
+    QJsonArray moodList = noNotes.value(u"moods"_s).toArray();
     moodList.removeAt(2);
-    noNotes.insert("moods", moodList);
-    noNotes.remove("triggers");
+    noNotes.insert(u"moods"_s, moodList);
+    noNotes.remove(u"triggers"_s);
     open(noNotes);
-    QCOMPARE(headers(table("Moods")), (QStringList{"Day", "Time", "Mood", "Energy", "Stress", "Pain", "Slept"}));
+    QCOMPARE(headers(table(u"Moods"_s)),
+             (QStringList{u"Day"_s, u"Time"_s, u"Mood"_s, u"Energy"_s, u"Stress"_s, u"Pain"_s, u"Slept"_s}));
 }
 
 void TestEntries::newestFirst()
 {
     open(fullContent());
-    QCOMPARE(column(table("Moods"), 0), (QStringList{"2026-03-04", "2026-03-03", "2026-03-02", "2026-03-01"}));
-    QCOMPARE(column(table("Triggers"), 0), (QStringList{"2026-03-05", "2026-03-02"}));
-    QCOMPARE(column(table("Routines"), 0), (QStringList{"2026-03-02", "2026-03-01"}));
+    QCOMPARE(column(table(u"Moods"_s), 0),
+             (QStringList{u"2026-03-04"_s, u"2026-03-03"_s, u"2026-03-02"_s, u"2026-03-01"_s}));
+    QCOMPARE(column(table(u"Triggers"_s), 0), (QStringList{u"2026-03-05"_s, u"2026-03-02"_s}));
+    QCOMPARE(column(table(u"Routines"_s), 0), (QStringList{u"2026-03-02"_s, u"2026-03-01"_s}));
 }
 
 void TestEntries::sorting_data()
@@ -275,20 +287,21 @@ void TestEntries::sorting_data()
     QTest::addColumn<int>("order");
     QTest::addColumn<int>("shownColumn");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("mood by number, not name")
-        << "Moods" << 2 << int(Qt::AscendingOrder) << 2 << QStringList{"Very good", "Good", "Neutral", "Very bad"};
-    QTest::newRow("energy numerically") << "Moods" << 3 << int(Qt::AscendingOrder) << 3
-                                        << QStringList{"9 %", "10 %", "55 %", "100 %"};
-    QTest::newRow("0-10 scale as text") << "Moods" << 5 << int(Qt::AscendingOrder) << 5
-                                        << QStringList{"", "", "3", "9"};
-    QTest::newRow("day by stamp") << "Moods" << 0 << int(Qt::AscendingOrder) << 1
-                                  << QStringList{"7:00 AM", "8:00 AM", "9:15 AM", "8:30 PM"};
+    QTest::newRow("mood by number, not name") << u"Moods"_s << 2 << int(Qt::AscendingOrder) << 2
+                                              << QStringList{u"Very good"_s, u"Good"_s, u"Neutral"_s, u"Very bad"_s};
+    QTest::newRow("energy numerically") << u"Moods"_s << 3 << int(Qt::AscendingOrder) << 3
+                                        << QStringList{u"9 %"_s, u"10 %"_s, u"55 %"_s, u"100 %"_s};
+    QTest::newRow("0-10 scale as text") << u"Moods"_s << 5 << int(Qt::AscendingOrder) << 5
+                                        << QStringList{u""_s, u""_s, u"3"_s, u"9"_s};
+    QTest::newRow("day by stamp") << u"Moods"_s << 0 << int(Qt::AscendingOrder) << 1
+                                  << QStringList{u"7:00 AM"_s, u"8:00 AM"_s, u"9:15 AM"_s, u"8:30 PM"_s};
     QTest::newRow("activity without time first of its day, descending")
-        << "Energy plan" << 0 << int(Qt::DescendingOrder) << 2
-        << QStringList{"Call", "Nap", "Walk", "Breakfast", "Work"};
-    QTest::newRow("activity cost numerically")
-        << "Energy plan" << 3 << int(Qt::AscendingOrder) << 3 << QStringList{"-3", "-2", "1", "9", "10"};
-    QTest::newRow("strongest numerically") << "Triggers" << 3 << int(Qt::DescendingOrder) << 3 << QStringList{"7", "0"};
+        << u"Energy plan"_s << 0 << int(Qt::DescendingOrder) << 2
+        << QStringList{u"Call"_s, u"Nap"_s, u"Walk"_s, u"Breakfast"_s, u"Work"_s};
+    QTest::newRow("activity cost numerically") << u"Energy plan"_s << 3 << int(Qt::AscendingOrder) << 3
+                                               << QStringList{u"-3"_s, u"-2"_s, u"1"_s, u"9"_s, u"10"_s};
+    QTest::newRow("strongest numerically")
+        << u"Triggers"_s << 3 << int(Qt::DescendingOrder) << 3 << QStringList{u"7"_s, u"0"_s};
 }
 
 void TestEntries::sorting()
@@ -307,31 +320,31 @@ void TestEntries::sorting()
 void TestEntries::activityCells()
 {
     open(fullContent());
-    QTableWidget *plan = table("Energy plan");
-    QCOMPARE(headers(plan), (QStringList{"Day", "Time", "Activity", "Energy", "Done"}));
+    QTableWidget *plan = table(u"Energy plan"_s);
+    QCOMPARE(headers(plan), (QStringList{u"Day"_s, u"Time"_s, u"Activity"_s, u"Energy"_s, u"Done"_s}));
     plan->sortByColumn(2, Qt::AscendingOrder);
-    QCOMPARE(row(plan, 0), (QStringList{"2026-03-02", "08:00", "Breakfast", "1", "yes"}));      // duration 0
-    QCOMPARE(row(plan, 2), (QStringList{"2026-03-02", "", "Nap", "-3", "no"}));                 // no time
-    QCOMPARE(row(plan, 3), (QStringList{"2026-03-02", "09:30 (45 min)", "Walk", "-2", "yes"})); // both
+    QCOMPARE(row(plan, 0), (QStringList{u"2026-03-02"_s, u"08:00"_s, u"Breakfast"_s, u"1"_s, u"yes"_s})); // duration 0
+    QCOMPARE(row(plan, 2), (QStringList{u"2026-03-02"_s, u""_s, u"Nap"_s, u"-3"_s, u"no"_s}));            // no time
+    QCOMPARE(row(plan, 3), (QStringList{u"2026-03-02"_s, u"09:30 (45 min)"_s, u"Walk"_s, u"-2"_s, u"yes"_s})); // both
     QCOMPARE(plan->item(3, ActivityTable::EnergyColumn)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
 }
 
 void TestEntries::triggerCells()
 {
     open(fullContent());
-    QTableWidget *triggers = table("Triggers");
-    QCOMPARE(headers(triggers), (QStringList{"Day", "Time", "Triggers", "Strongest", "Notes"}));
-    QCOMPARE(row(triggers, 0), (QStringList{"2026-03-05", "12:00 PM", "", "0", ""}));
-    QCOMPARE(row(triggers, 1), (QStringList{"2026-03-02", "12:00 PM", "Noise 3, Work 7", "7", ""}));
+    QTableWidget *triggers = table(u"Triggers"_s);
+    QCOMPARE(headers(triggers), (QStringList{u"Day"_s, u"Time"_s, u"Triggers"_s, u"Strongest"_s, u"Notes"_s}));
+    QCOMPARE(row(triggers, 0), (QStringList{u"2026-03-05"_s, u"12:00 PM"_s, u""_s, u"0"_s, u""_s}));
+    QCOMPARE(row(triggers, 1), (QStringList{u"2026-03-02"_s, u"12:00 PM"_s, u"Noise 3, Work 7"_s, u"7"_s, u""_s}));
 }
 
 void TestEntries::routineCells()
 {
     open(fullContent());
-    QTableWidget *routines = table("Routines");
-    QCOMPARE(headers(routines), (QStringList{"Day", "Routine", "Steps done"}));
-    QCOMPARE(row(routines, 0), (QStringList{"2026-03-02", "Morning", "3 of 5"}));
-    QCOMPARE(row(routines, 1), (QStringList{"2026-03-01", "Morning", "5 of 5"}));
+    QTableWidget *routines = table(u"Routines"_s);
+    QCOMPARE(headers(routines), (QStringList{u"Day"_s, u"Routine"_s, u"Steps done"_s}));
+    QCOMPARE(row(routines, 0), (QStringList{u"2026-03-02"_s, u"Morning"_s, u"3 of 5"_s}));
+    QCOMPARE(row(routines, 1), (QStringList{u"2026-03-01"_s, u"Morning"_s, u"5 of 5"_s}));
 }
 
 // The height that sizing the row to its contents gives at the widths the
@@ -359,8 +372,8 @@ static QString unfittedRows(QTableWidget *table)
 void TestEntries::notesMakeRowsTaller()
 {
     open(fullContent());
-    QTableWidget *moods = table("Moods");
-    window->findChild<QTabWidget *>("tabs")->setCurrentWidget(entries);
+    QTableWidget *moods = table(u"Moods"_s);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
     // Two scales, Pain and Slept, before the notes.
     QCOMPARE(moods->item(0, MoodTable::notesColumn(2))->text(), QStringLiteral("first line\nsecond line\nthird"));
     QTRY_VERIFY(moods->rowHeight(0) > moods->rowHeight(1) * 2);
@@ -375,19 +388,19 @@ void TestEntries::rowsFitTheShownWidths()
 {
     const QString longNote = QStringLiteral("slept well after the walk but woke at four and could not ").repeated(8);
     QJsonObject content = fullContent();
-    QJsonArray moods = content.value("moods").toArray();
-    moods.append(mood("2026-03-06T10:00:00", 1, 40, {}, qPrintable(longNote)));
-    content.insert("moods", moods);
-    QJsonArray triggers = content.value("triggers").toArray();
-    triggers.append(QJsonObject{{"stamp", "2026-03-06T11:00:00"}, {"notes", longNote}});
-    content.insert("triggers", triggers);
+    QJsonArray moods = content.value(u"moods"_s).toArray();
+    moods.append(mood(u"2026-03-06T10:00:00"_s, 1, 40, {}, longNote));
+    content.insert(u"moods"_s, moods);
+    QJsonArray triggers = content.value(u"triggers"_s).toArray();
+    triggers.append(QJsonObject{{u"stamp"_s, u"2026-03-06T11:00:00"_s}, {u"notes"_s, longNote}});
+    content.insert(u"triggers"_s, triggers);
     open(content);
-    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
     window->resize(1100, 700);
     tabs->setCurrentWidget(entries);
 
     for (const char *title : {"Moods", "Triggers"}) {
-        QTableWidget *shown = table(title);
+        QTableWidget *shown = table(QLatin1String(title));
         entries->setCurrentWidget(shown);
         int longRow = -1;
         for (int r = 0; r < shown->rowCount(); ++r) {
@@ -400,7 +413,7 @@ void TestEntries::rowsFitTheShownWidths()
         for (int r = 0; r < shown->rowCount(); ++r)
             plain = std::min(plain, shown->rowHeight(r));
         const int wide = shown->rowHeight(longRow);
-        QVERIFY2(wide > 3 * plain, qPrintable(title));
+        QVERIFY2(wide > 3 * plain, title);
 
         window->resize(700, 700);
         QTRY_COMPARE(unfittedRows(shown), QString());
@@ -442,19 +455,20 @@ void TestEntries::notesColumnReadable()
     QFETCH(int, windowWidth);
     QJsonArray scales;
     for (int k = 0; k < scaleCount; ++k)
-        scales.append(scale(qPrintable(QStringLiteral("Scale number %1").arg(k)), 2, k % 10));
+        scales.append(scale(QStringLiteral("Scale number %1").arg(k), 2, k % 10));
     const QString longNote = QStringLiteral("slept badly and woke early, then walked ").repeated(300);
     const QString link = QStringLiteral("https://example.org/") + QString(3000, QLatin1Char('x'));
-    QJsonObject withLong = mood("2026-03-04T08:00:00", 1, 50, scales);
-    withLong.insert("notes", longNote);
-    QJsonObject withLink = mood("2026-03-03T08:00:00", 1, 50, scales);
-    withLink.insert("notes", link);
-    open(QJsonObject{{"from", "2026-03-01"},
-                     {"to", "2026-03-10"},
-                     {"moods", QJsonArray{withLong, withLink, mood("2026-03-02T08:00:00", 1, 50, scales, "short")}}});
+    QJsonObject withLong = mood(u"2026-03-04T08:00:00"_s, 1, 50, scales);
+    withLong.insert(u"notes"_s, longNote);
+    QJsonObject withLink = mood(u"2026-03-03T08:00:00"_s, 1, 50, scales);
+    withLink.insert(u"notes"_s, link);
+    open(QJsonObject{
+        {u"from"_s, u"2026-03-01"_s},
+        {u"to"_s, u"2026-03-10"_s},
+        {u"moods"_s, QJsonArray{withLong, withLink, mood(u"2026-03-02T08:00:00"_s, 1, 50, scales, u"short"_s)}}});
     window->resize(windowWidth, 700);
-    window->findChild<QTabWidget *>("tabs")->setCurrentWidget(entries);
-    QTableWidget *moods = table("Moods");
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    QTableWidget *moods = table(u"Moods"_s);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int notes = moods->columnCount() - 1;
     const int view = moods->viewport()->width();
@@ -554,12 +568,12 @@ void TestEntries::sortedWhileMeasuredAhead()
 void TestEntries::rebuildAndClose()
 {
     open(fullContent());
-    QPointer<QTableWidget> old = table("Moods");
+    QPointer<QTableWidget> old = table(u"Moods"_s);
     QJsonObject other = fullContent();
-    other.remove("moods");
+    other.remove(u"moods"_s);
     open(other);
     QCOMPARE(entries->count(), 3);
-    QVERIFY(!table("Moods"));
+    QVERIFY(!table(u"Moods"_s));
     QTRY_VERIFY(old.isNull()); // removed tables are deleted by the event loop
 
     window->menuBar()->actions().at(0)->menu()->actions().at(1)->trigger(); // File > Close
@@ -586,30 +600,25 @@ void TestEntries::filter_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("moods by a word of the notes")
-        << "Moods"
-        << "SECOND line" << int(MoodTable::TimeColumn) << QStringList{"8:30 PM"};
+        << u"Moods"_s << u"SECOND line"_s << int(MoodTable::TimeColumn) << QStringList{u"8:30 PM"_s};
     QTest::newRow("moods by a mood's name")
-        << "Moods"
-        << "very" << int(MoodTable::MoodColumn) << QStringList{"Very good", "Very bad"};
-    QTest::newRow("moods by a shown number") << "Moods"
-                                             << "100 %" << int(MoodTable::EnergyColumn) << QStringList{"100 %"};
-    QTest::newRow("moods by a day as shown") << "Moods"
-                                             << "3/4/26" << int(MoodTable::TimeColumn) << QStringList{"8:30 PM"};
+        << u"Moods"_s << u"very"_s << int(MoodTable::MoodColumn) << QStringList{u"Very good"_s, u"Very bad"_s};
+    QTest::newRow("moods by a shown number")
+        << u"Moods"_s << u"100 %"_s << int(MoodTable::EnergyColumn) << QStringList{u"100 %"_s};
+    QTest::newRow("moods by a day as shown")
+        << u"Moods"_s << u"3/4/26"_s << int(MoodTable::TimeColumn) << QStringList{u"8:30 PM"_s};
     QTest::newRow("moods, no match") << "Moods"
                                      << "zebra" << int(MoodTable::TimeColumn) << QStringList{};
-    QTest::newRow("triggers by a name") << "Triggers"
-                                        << "noise" << int(TriggerTable::TriggersColumn)
-                                        << QStringList{"Noise 3, Work 7"};
+    QTest::newRow("triggers by a name") << u"Triggers"_s << u"noise"_s << int(TriggerTable::TriggersColumn)
+                                        << QStringList{u"Noise 3, Work 7"_s};
     QTest::newRow("triggers by the strongest")
-        << "Triggers"
-        << "7" << int(TriggerTable::TriggersColumn) << QStringList{"Noise 3, Work 7"};
-    QTest::newRow("energy plan by an activity") << "Energy plan"
-                                                << "walk" << int(ActivityTable::ActivityColumn) << QStringList{"Walk"};
+        << u"Triggers"_s << u"7"_s << int(TriggerTable::TriggersColumn) << QStringList{u"Noise 3, Work 7"_s};
+    QTest::newRow("energy plan by an activity")
+        << u"Energy plan"_s << u"walk"_s << int(ActivityTable::ActivityColumn) << QStringList{u"Walk"_s};
     QTest::newRow("energy plan by a duration")
-        << "Energy plan"
-        << "(45 min)" << int(ActivityTable::ActivityColumn) << QStringList{"Walk"};
-    QTest::newRow("routines by steps done") << "Routines"
-                                            << "3 of 5" << int(RoutineTable::StepsColumn) << QStringList{"3 of 5"};
+        << u"Energy plan"_s << u"(45 min)"_s << int(ActivityTable::ActivityColumn) << QStringList{u"Walk"_s};
+    QTest::newRow("routines by steps done")
+        << u"Routines"_s << u"3 of 5"_s << int(RoutineTable::StepsColumn) << QStringList{u"3 of 5"_s};
 }
 
 // Typing shows only the rows of the current table that hold the text in a
@@ -621,11 +630,11 @@ void TestEntries::filter()
     QFETCH(int, column);
     QFETCH(QStringList, shown);
     open(fullContent());
-    window->findChild<QTabWidget *>("tabs")->setCurrentWidget(entries);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
     QTableWidget *filtered = table(tab);
     entries->setCurrentWidget(filtered);
-    auto *field = window->findChild<QLineEdit *>("filterField");
-    auto *count = window->findChild<QLabel *>("filterCount");
+    auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
+    auto *count = window->findChild<QLabel *>(u"filterCount"_s);
     QVERIFY(field && count);
     QCOMPARE(field->placeholderText(), QStringLiteral("Filter entries"));
     const QStringList all = shownRows(filtered, column);
@@ -643,13 +652,13 @@ void TestEntries::filter()
 void TestEntries::filterKeysAndSort()
 {
     open(fullContent());
-    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentWidget(entries);
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTableWidget *moods = table("Moods");
-    QTableWidget *activities = table("Energy plan");
-    auto *field = window->findChild<QLineEdit *>("filterField");
+    QTableWidget *moods = table(u"Moods"_s);
+    QTableWidget *activities = table(u"Energy plan"_s);
+    auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     // From the page's tab, as after Ctrl+Tab onto it, and from a table.
     tabs->tabBar()->setFocus();
     QTRY_VERIFY(tabs->tabBar()->hasFocus());
@@ -659,16 +668,17 @@ void TestEntries::filterKeysAndSort()
     QTRY_VERIFY(moods->hasFocus());
     QTest::keyClick(moods, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(field->hasFocus());
-    QTest::keyClicks(field, "a");
+    QTest::keyClicks(field, u"a"_s);
     const QStringList moodDays = shownRows(moods, MoodTable::DayColumn);
     QCOMPARE(moods->horizontalHeader()->sortIndicatorSection(), int(MoodTable::DayColumn));
     QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     entries->setCurrentWidget(activities);
     QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn),
-             (QStringList{"Call", "Nap", "Walk", "Breakfast"})); // "Work" has no a
+             (QStringList{u"Call"_s, u"Nap"_s, u"Walk"_s, u"Breakfast"_s})); // u"Work"_s has no a
     activities->sortByColumn(ActivityTable::ActivityColumn, Qt::AscendingOrder);
-    QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn), (QStringList{"Breakfast", "Call", "Nap", "Walk"}));
+    QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn),
+             (QStringList{u"Breakfast"_s, u"Call"_s, u"Nap"_s, u"Walk"_s}));
     entries->setCurrentWidget(moods);
     QCOMPARE(shownRows(moods, MoodTable::DayColumn), moodDays);
     QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -684,29 +694,29 @@ void TestEntries::filterKeysAndSort()
 // the capital sharp s finds the small one.
 void TestEntries::filterIgnoresAccents()
 {
-    open(QJsonObject{{"from", "2026-03-01"},
-                     {"to", "2026-03-10"},
-                     {"moods", QJsonArray{mood("2026-03-02T08:00:00", 1, 50, {}, "Im Café gewesen"),
-                                          mood("2026-03-03T08:00:00", 1, 50, {}, "cafe at noon"),
-                                          mood("2026-03-04T08:00:00", 1, 50, {}, "Straße")}}});
-    window->findChild<QTabWidget *>("tabs")->setCurrentWidget(entries);
-    QTableWidget *moods = table("Moods");
-    auto *field = window->findChild<QLineEdit *>("filterField");
+    open(QJsonObject{{u"from"_s, u"2026-03-01"_s},
+                     {u"to"_s, u"2026-03-10"_s},
+                     {u"moods"_s, QJsonArray{mood(u"2026-03-02T08:00:00"_s, 1, 50, {}, u"Im Café gewesen"_s),
+                                             mood(u"2026-03-03T08:00:00"_s, 1, 50, {}, u"cafe at noon"_s),
+                                             mood(u"2026-03-04T08:00:00"_s, 1, 50, {}, u"Straße"_s)}}});
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    QTableWidget *moods = table(u"Moods"_s);
+    auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     const int notes = moods->columnCount() - 1;
     field->setText(QStringLiteral("cafe"));
-    QCOMPARE(shownRows(moods, notes), (QStringList{"cafe at noon", "Im Café gewesen"}));
+    QCOMPARE(shownRows(moods, notes), (QStringList{u"cafe at noon"_s, u"Im Café gewesen"_s}));
     field->setText(QStringLiteral("CAFÉ"));
     QCOMPARE(shownRows(moods, notes).size(), 2);
     field->setText(QStringLiteral("STRASSE"));
     QCOMPARE(shownRows(moods, notes).size(), 0); // ß is a letter of its own, as in the toolkit's folding
     field->setText(QStringLiteral("STRAẞE"));
-    QCOMPARE(shownRows(moods, notes), QStringList{"Straße"});
+    QCOMPARE(shownRows(moods, notes), QStringList{u"Straße"_s});
 }
 
 void TestEntries::nothingReachesTheClipboard()
 {
     QJsonObject content = fullContent();
-    content.insert("aboutMe", QJsonArray{QJsonObject{{"heading", "Me"}, {"text", "private words"}}});
+    content.insert(u"aboutMe"_s, QJsonArray{QJsonObject{{u"heading"_s, u"Me"_s}, {u"text"_s, u"private words"_s}}});
     open(content);
     QClipboard *clipboard = QGuiApplication::clipboard();
     const QString sentinel = QStringLiteral("sentinel of the test");
@@ -733,7 +743,7 @@ void TestEntries::nothingReachesTheClipboard()
         untouched(name);
     };
 
-    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentWidget(entries);
     for (int i = 0; i < entries->count(); ++i) {
         entries->setCurrentIndex(i);
@@ -751,8 +761,8 @@ void TestEntries::nothingReachesTheClipboard()
     }
     // The filter field holds the person's own typing: its copy keys copy
     // that and nothing of the tables it filters.
-    auto *field = window->findChild<QLineEdit *>("filterField");
-    QTest::keyClicks(field, "Walk");
+    auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
+    QTest::keyClicks(field, u"Walk"_s);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(QClipboard::Clipboard), QStringLiteral("Walk"));
@@ -763,7 +773,7 @@ void TestEntries::nothingReachesTheClipboard()
         if (browser->toPlainText().isEmpty())
             continue;
         tabs->setCurrentWidget(browser->objectName() == QLatin1String("dayBrowser")
-                                   ? window->findChild<QWidget *>("timelinePage")
+                                   ? window->findChild<QWidget *>(u"timelinePage"_s)
                                    : static_cast<QWidget *>(browser));
         QVERIFY(browser->isVisible());
         QTest::mousePress(browser->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
@@ -782,7 +792,7 @@ void TestEntries::tablesForScreenReaders()
 {
     open(fullContent());
     for (const char *title : {"Moods", "Triggers", "Energy plan", "Routines"}) {
-        QTableWidget *shown = table(title);
+        QTableWidget *shown = table(QLatin1String(title));
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(shown);
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(title));
@@ -804,7 +814,7 @@ void TestEntries::readerParts_data()
     QTest::newRow("short, lines kept") << QStringLiteral("one\ntwo\n\nthree") << 1;
     QTest::newRow("exactly one part") << QString(10000, QLatin1Char('x')) << 1;
     QTest::newRow("one more than a part") << QString(10001, QLatin1Char('x')) << 2;
-    QTest::newRow("pair across the end of a part") << QString(9999, QLatin1Char('x')) + pair + "y" << 2;
+    QTest::newRow("pair across the end of a part") << QString(9999, QLatin1Char('x')) + pair + u"y"_s << 2;
     QTest::newRow("words") << QStringLiteral("a few words ").repeated(3000) << 4;
     QTest::newRow("1 MiB without a space") << QString(1 << 20, QLatin1Char('n')) << 105;
 }
@@ -830,8 +840,8 @@ void TestEntries::readerParts()
     QCOMPARE(reader.currentPart(), 0);
     reader.showPart(parts - 1);
     QCOMPARE(reader.currentPart(), parts - 1);
-    QCOMPARE(reader.findChild<QTextBrowser *>("wholeText")->toPlainText(), reader.partText(parts - 1));
-    QCOMPARE(reader.findChild<QTextBrowser *>("wholeText")->textInteractionFlags(), Qt::NoTextInteraction);
+    QCOMPARE(reader.findChild<QTextBrowser *>(u"wholeText"_s)->toPlainText(), reader.partText(parts - 1));
+    QCOMPARE(reader.findChild<QTextBrowser *>(u"wholeText"_s)->textInteractionFlags(), Qt::NoTextInteraction);
 }
 
 // A text too long to show whole in a cell or a report shows its beginning,
@@ -844,24 +854,25 @@ void TestEntries::longTextsReadWhole()
         QStringLiteral("ab ") + QStringLiteral("walked by the river \U0001F600 again ").repeated(1000);
     const QString run = QString(1 << 20, QLatin1Char('n'));
     const QString about = QStringLiteral("about me in many words ").repeated(6000);
-    QJsonObject withWords = mood("2026-03-04T08:00:00", 1, 50);
-    withWords.insert("notes", words);
-    QJsonObject withRun = mood("2026-03-03T08:00:00", 1, 50);
-    withRun.insert("notes", run);
-    open(QJsonObject{{"from", "2026-03-01"},
-                     {"to", "2026-03-10"},
-                     {"moods", QJsonArray{withWords, withRun, mood("2026-03-02T08:00:00", 1, 50, {}, "short")}},
-                     {"aboutMe", QJsonArray{QJsonObject{{"heading", "Me"}, {"text", about}}}}});
-    QTableWidget *moods = table("Moods");
+    QJsonObject withWords = mood(u"2026-03-04T08:00:00"_s, 1, 50);
+    withWords.insert(u"notes"_s, words);
+    QJsonObject withRun = mood(u"2026-03-03T08:00:00"_s, 1, 50);
+    withRun.insert(u"notes"_s, run);
+    open(
+        QJsonObject{{u"from"_s, u"2026-03-01"_s},
+                    {u"to"_s, u"2026-03-10"_s},
+                    {u"moods"_s, QJsonArray{withWords, withRun, mood(u"2026-03-02T08:00:00"_s, 1, 50, {}, u"short"_s)}},
+                    {u"aboutMe"_s, QJsonArray{QJsonObject{{u"heading"_s, u"Me"_s}, {u"text"_s, about}}}}});
+    QTableWidget *moods = table(u"Moods"_s);
     QVERIFY(moods);
-    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentWidget(entries);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int notes = moods->columnCount() - 1;
     // The run gets places to break every 60 characters; the reader shows it as written.
     QCOMPARE(column(moods, notes),
              QStringList({words.left(9999) + QStringLiteral(" \u2026"),
-                          withLineBreaks(run, 60).left(10000) + QStringLiteral(" \u2026"), "short"}));
+                          withLineBreaks(run, 60).left(10000) + QStringLiteral(" \u2026"), u"short"_s}));
     QCOMPARE(moods->item(0, notes)->data(Qt::ToolTipRole).toString(),
              QStringLiteral("Double-click or press Enter to read the whole text."));
     QVERIFY(!moods->item(2, notes)->data(Qt::ToolTipRole).isValid());
@@ -904,7 +915,7 @@ void TestEntries::longTextsReadWhole()
     QVERIFY(next);
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(reader->currentPart(), 1);
-    QCOMPARE(reader->findChild<QTextBrowser *>("wholeText")->toPlainText(), run.mid(10000, 10000));
+    QCOMPARE(reader->findChild<QTextBrowser *>(u"wholeText"_s)->toPlainText(), run.mid(10000, 10000));
     QTest::keyClick(reader, Qt::Key_Escape);
     QTRY_VERIFY(window->findChildren<TextReader *>().isEmpty());
 
@@ -915,7 +926,7 @@ void TestEntries::longTextsReadWhole()
     QVERIFY(window->findChildren<TextReader *>().isEmpty());
 
     // The report's link, found where the report cut the text.
-    auto *browser = window->findChild<QTextBrowser *>("aboutMeBrowser");
+    auto *browser = window->findChild<QTextBrowser *>(u"aboutMeBrowser"_s);
     tabs->setCurrentWidget(browser);
     QVERIFY(browser->toPlainText().contains(QLatin1String("more characters not shown")));
     QTextCursor link(browser->document());

@@ -23,6 +23,8 @@
 
 #include <zlib.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString PASSWORD = QStringLiteral("moss-fern-41");
@@ -43,12 +45,12 @@ ExportOptions quick(bool compress = true)
 // A container around an arbitrary decrypted plaintext.
 QByteArray containerFor(const QByteArray &plaintext, const QString &compression)
 {
-    QJsonObject outer{{"application", "Vindoro"},
-                      {"type", "data-export"},
-                      {"format", 1},
-                      {"encryption", CryptoLibrary::encryptWithIterations(plaintext, PASSWORD, 1000)}};
+    QJsonObject outer{{u"application"_s, u"Vindoro"_s},
+                      {u"type"_s, u"data-export"_s},
+                      {u"format"_s, 1},
+                      {u"encryption"_s, CryptoLibrary::encryptWithIterations(plaintext, PASSWORD, 1000)}};
     if (!compression.isEmpty())
-        outer.insert("compression", compression);
+        outer.insert(u"compression"_s, compression);
     return QJsonDocument(outer).toJson();
 }
 
@@ -159,7 +161,7 @@ void TestExportData::emptyState()
 void TestExportData::clearResetsEverything()
 {
     ExportData data;
-    QCOMPARE(data.load(writeExport(fixture("load/conversions.json"), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+    QCOMPARE(data.load(writeExport(fixture(u"load/conversions.json"_s), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
     QVERIFY(data.loaded && !data.days.isEmpty() && !data.moods.isEmpty());
     data.clear();
     verifyEmpty(data);
@@ -171,10 +173,9 @@ void TestExportData::results_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<LoadResult>("expected");
 
-    auto make = [](const char *content, const QJsonObject &patch = {}, bool compress = true) {
+    auto make = [](const QString &content, const QJsonObject &patch = {}, bool compress = true) {
         QJsonObject outer =
-            QJsonDocument::fromJson(
-                writeExport(fixture(QStringLiteral("load/") + QLatin1String(content)), PASSWORD, quick(compress)))
+            QJsonDocument::fromJson(writeExport(fixture(QStringLiteral("load/") + content), PASSWORD, quick(compress)))
                 .object();
         for (auto it = patch.begin(); it != patch.end(); ++it) {
             if (it->isNull())
@@ -186,55 +187,57 @@ void TestExportData::results_data()
     };
     const QString right = PASSWORD;
 
-    QTest::newRow("valid") << make("minimal.json") << right << LoadResult::Ok;
+    QTest::newRow("valid") << make(u"minimal.json"_s) << right << LoadResult::Ok;
     QTest::newRow("valid, password with inner space counts")
-        << make("minimal.json") << "moss fern-41" << LoadResult::WrongPassword;
+        << make(u"minimal.json"_s) << u"moss fern-41"_s << LoadResult::WrongPassword;
     QTest::newRow("not JSON") << QByteArray("Vindoro data-export") << right << LoadResult::NotAnExport;
     QTest::newRow("empty file") << QByteArray() << right << LoadResult::NotAnExport;
     QTest::newRow("top-level array") << QByteArray("[{\"application\": \"Vindoro\"}]") << right
                                      << LoadResult::NotAnExport;
     QTest::newRow("application in other case")
-        << make("minimal.json", {{"application", "vindoro"}}) << right << LoadResult::NotAnExport;
-    QTest::newRow("application missing") << make("minimal.json", {{"application", QJsonValue::Null}}) << right
+        << make(u"minimal.json"_s, {{u"application"_s, u"vindoro"_s}}) << right << LoadResult::NotAnExport;
+    QTest::newRow("application missing") << make(u"minimal.json"_s, {{u"application"_s, QJsonValue::Null}}) << right
                                          << LoadResult::NotAnExport;
     QTest::newRow("foreign application with format 2")
-        << make("minimal.json", {{"application", "Other"}, {"format", 2}}) << right << LoadResult::NotAnExport;
-    QTest::newRow("type differs") << make("minimal.json", {{"type", "backup"}}) << right << LoadResult::NotAnExport;
+        << make(u"minimal.json"_s, {{u"application"_s, u"Other"_s}, {u"format"_s, 2}}) << right
+        << LoadResult::NotAnExport;
+    QTest::newRow("type differs") << make(u"minimal.json"_s, {{u"type"_s, u"backup"_s}}) << right
+                                  << LoadResult::NotAnExport;
     QTest::newRow("wrong type with format 2")
-        << make("minimal.json", {{"type", "backup"}, {"format", 2}}) << right << LoadResult::NotAnExport;
+        << make(u"minimal.json"_s, {{u"type"_s, u"backup"_s}, {u"format"_s, 2}}) << right << LoadResult::NotAnExport;
     QTest::newRow("outer format 2, even with a wrong password")
-        << make("minimal.json", {{"format", 2}}) << "wrong" << LoadResult::NewerFormat;
+        << make(u"minimal.json"_s, {{u"format"_s, 2}}) << u"wrong"_s << LoadResult::NewerFormat;
     QTest::newRow("outer format missing")
-        << make("minimal.json", {{"format", QJsonValue::Null}}) << right << LoadResult::Ok;
-    QTest::newRow("wrong password") << make("minimal.json") << "wrong" << LoadResult::WrongPassword;
+        << make(u"minimal.json"_s, {{u"format"_s, QJsonValue::Null}}) << right << LoadResult::Ok;
+    QTest::newRow("wrong password") << make(u"minimal.json"_s) << u"wrong"_s << LoadResult::WrongPassword;
     QTest::newRow("no encryption object")
-        << make("minimal.json", {{"encryption", QJsonValue::Null}}) << right << LoadResult::WrongPassword;
+        << make(u"minimal.json"_s, {{u"encryption"_s, QJsonValue::Null}}) << right << LoadResult::WrongPassword;
     {
-        QJsonObject outer = QJsonDocument::fromJson(make("minimal.json")).object();
-        QJsonObject envelope = outer.value("encryption").toObject();
-        QByteArray data = QByteArray::fromBase64(envelope.value("data").toString().toLatin1());
+        QJsonObject outer = QJsonDocument::fromJson(make(u"minimal.json"_s)).object();
+        QJsonObject envelope = outer.value(u"encryption"_s).toObject();
+        QByteArray data = QByteArray::fromBase64(envelope.value(u"data"_s).toString().toLatin1());
         data[0] = char(data[0] ^ 1);
-        envelope.insert("data", QString::fromLatin1(data.toBase64()));
-        outer.insert("encryption", envelope);
+        envelope.insert(u"data"_s, QString::fromLatin1(data.toBase64()));
+        outer.insert(u"encryption"_s, envelope);
         QTest::newRow("tampered data") << QJsonDocument(outer).toJson() << right << LoadResult::WrongPassword;
     }
-    QTest::newRow("content format 2") << make("content_format_2.json") << right << LoadResult::NewerFormat;
+    QTest::newRow("content format 2") << make(u"content_format_2.json"_s) << right << LoadResult::NewerFormat;
     QTest::newRow("content format 2, wrong password")
-        << make("content_format_2.json") << "wrong" << LoadResult::WrongPassword;
+        << make(u"content_format_2.json"_s) << u"wrong"_s << LoadResult::WrongPassword;
     QTest::newRow("compression key missing, plain content")
-        << make("minimal.json", {}, false) << right << LoadResult::Ok;
+        << make(u"minimal.json"_s, {}, false) << right << LoadResult::Ok;
     QTest::newRow("other compression means plain content")
-        << make("minimal.json", {{"compression", "gzip"}}, false) << right << LoadResult::Ok;
+        << make(u"minimal.json"_s, {{u"compression"_s, u"gzip"_s}}, false) << right << LoadResult::Ok;
     QTest::newRow("zlib claimed for plain content")
-        << make("minimal.json", {{"compression", "zlib"}}, false) << right << LoadResult::Damaged;
-    QTest::newRow("content not JSON") << make("not_json.txt") << right << LoadResult::Damaged;
-    QTest::newRow("content empty object") << make("empty_object.json") << right << LoadResult::Damaged;
-    QTest::newRow("content array") << make("content_array.json") << right << LoadResult::Damaged;
+        << make(u"minimal.json"_s, {{u"compression"_s, u"zlib"_s}}, false) << right << LoadResult::Damaged;
+    QTest::newRow("content not JSON") << make(u"not_json.txt"_s) << right << LoadResult::Damaged;
+    QTest::newRow("content empty object") << make(u"empty_object.json"_s) << right << LoadResult::Damaged;
+    QTest::newRow("content array") << make(u"content_array.json"_s) << right << LoadResult::Damaged;
     QTest::newRow("content empty") << containerFor(QByteArray(), QString()) << right << LoadResult::Damaged;
-    QTest::newRow("from missing") << make("missing_from.json") << right << LoadResult::Damaged;
-    QTest::newRow("from in month 13") << make("from_month_13.json") << right << LoadResult::Damaged;
-    QTest::newRow("to before from") << make("to_before_from.json") << right << LoadResult::Damaged;
-    QTest::newRow("one-day period") << make("one_day.json") << right << LoadResult::Ok;
+    QTest::newRow("from missing") << make(u"missing_from.json"_s) << right << LoadResult::Damaged;
+    QTest::newRow("from in month 13") << make(u"from_month_13.json"_s) << right << LoadResult::Damaged;
+    QTest::newRow("to before from") << make(u"to_before_from.json"_s) << right << LoadResult::Damaged;
+    QTest::newRow("one-day period") << make(u"one_day.json"_s) << right << LoadResult::Ok;
 }
 
 void TestExportData::results()
@@ -252,7 +255,7 @@ void TestExportData::results()
 void TestExportData::conversions()
 {
     ExportData data;
-    QCOMPARE(data.load(writeExport(fixture("load/conversions.json"), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+    QCOMPARE(data.load(writeExport(fixture(u"load/conversions.json"_s), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
 
     QCOMPARE(data.name, QStringLiteral("Sam <b>"));
     QCOMPARE(data.appVersion, QString()); // a number where a text belongs
@@ -320,7 +323,7 @@ void TestExportData::conversions()
     const Routine &morning = data.routines.at(0);
     QCOMPARE(morning.name, QStringLiteral("Morning"));
     QCOMPARE(morning.kind, QStringLiteral("morning"));
-    QCOMPARE(morning.steps, (QStringList{"Water", "", "Stretch"}));
+    QCOMPARE(morning.steps, (QStringList{u"Water"_s, u""_s, u"Stretch"_s}));
     const QMap<QDate, int> done{{QDate(2026, 2, 27), 1}, {QDate(2026, 3, 1), 2}, {QDate(2026, 3, 2), 0}};
     QCOMPARE(morning.done, done);
     QVERIFY(data.routines.at(1).name.isEmpty() && data.routines.at(1).done.isEmpty());
@@ -340,13 +343,13 @@ void TestExportData::conversions()
 void TestExportData::stampsAsWritten()
 {
     ExportData data;
-    QCOMPARE(data.load(writeExport(fixture("load/stamps_as_written.json"), PASSWORD, quick()), PASSWORD),
+    QCOMPARE(data.load(writeExport(fixture(u"load/stamps_as_written.json"_s), PASSWORD, quick()), PASSWORD),
              LoadResult::Ok);
     QStringList written;
     for (const MoodEntry &mood : std::as_const(data.moods))
         written << mood.stamp.date().toString(Qt::ISODate) + QLatin1Char(' ') + mood.stamp.time().toString();
-    QCOMPARE(written, (QStringList{"2026-03-29 02:30:00", "2026-10-25 02:30:00", "2026-03-01 23:30:00",
-                                   "2026-03-02 00:10:00", "2026-03-03 07:45:00"}));
+    QCOMPARE(written, (QStringList{u"2026-03-29 02:30:00"_s, u"2026-10-25 02:30:00"_s, u"2026-03-01 23:30:00"_s,
+                                   u"2026-03-02 00:10:00"_s, u"2026-03-03 07:45:00"_s}));
     QCOMPARE(data.days.value(QDate(2026, 3, 1)).moodCount, 1);
     QCOMPARE(data.days.value(QDate(2026, 3, 29)).moodCount, 1);
 }
@@ -354,7 +357,7 @@ void TestExportData::stampsAsWritten()
 void TestExportData::headerWithoutValidPeriodStays()
 {
     ExportData data;
-    QCOMPARE(data.load(writeExport(fixture("load/to_before_from.json"), PASSWORD, quick()), PASSWORD),
+    QCOMPARE(data.load(writeExport(fixture(u"load/to_before_from.json"_s), PASSWORD, quick()), PASSWORD),
              LoadResult::Damaged);
     QCOMPARE(data.from, QDate(2026, 3, 3));
     QCOMPARE(data.to, QDate(2026, 3, 2));
@@ -385,7 +388,7 @@ void TestExportData::notesShared()
 void TestExportData::emptyListsAreShared()
 {
     ExportData data;
-    QCOMPARE(data.load(writeExport(fixture("load/empty_lists.json"), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+    QCOMPARE(data.load(writeExport(fixture(u"load/empty_lists.json"_s), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
     QVERIFY(data.moodsShared && data.triggersShared);
     QVERIFY(!data.activitiesShared && !data.routinesShared);
     QVERIFY(data.moods.isEmpty() && data.triggers.isEmpty());
@@ -396,8 +399,8 @@ void TestExportData::emptyListsAreShared()
 void TestExportData::loadStartsEmpty()
 {
     ExportData data;
-    QCOMPARE(data.load(writeExport(fixture("load/conversions.json"), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
-    QCOMPARE(data.load(writeExport(fixture("load/minimal.json"), PASSWORD, quick()), "wrong"),
+    QCOMPARE(data.load(writeExport(fixture(u"load/conversions.json"_s), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
+    QCOMPARE(data.load(writeExport(fixture(u"load/minimal.json"_s), PASSWORD, quick()), u"wrong"_s),
              LoadResult::WrongPassword);
     verifyEmpty(data);
 }
@@ -407,7 +410,7 @@ void TestExportData::loadStartsEmpty()
 void TestExportData::independentWriter()
 {
     ExportData data;
-    QCOMPARE(data.load(fixture("independent_export.vindoro"), "open sesame"), LoadResult::Ok);
+    QCOMPARE(data.load(fixture(u"independent_export.vindoro"_s), u"open sesame"_s), LoadResult::Ok);
     QCOMPARE(data.name, QStringLiteral("Jo Independent"));
     QCOMPARE(data.from, QDate(2026, 4, 1));
     QCOMPARE(data.to, QDate(2026, 4, 30));
@@ -431,13 +434,13 @@ void TestExportData::syntheticRoundTrip()
     QCOMPARE(data.load(writeExport(QJsonDocument(content).toJson(), PASSWORD, quick()), PASSWORD), LoadResult::Ok);
     QCOMPARE(data.from, QDate(2026, 8, 18));
     QCOMPARE(data.to, QDate(2026, 12, 15));
-    QCOMPARE(data.moods.size(), content.value("moods").toArray().size());
-    QCOMPARE(data.triggers.size(), content.value("triggers").toArray().size());
-    QCOMPARE(data.activities.size(), content.value("activities").toArray().size());
+    QCOMPARE(data.moods.size(), content.value(u"moods"_s).toArray().size());
+    QCOMPARE(data.triggers.size(), content.value(u"triggers"_s).toArray().size());
+    QCOMPARE(data.activities.size(), content.value(u"activities"_s).toArray().size());
     QCOMPARE(data.routines.size(), 2);
     QCOMPARE(data.aboutMe.size(), 3);
     QVERIFY(data.notesShared);
-    QCOMPARE(data.scaleNames(), (QStringList{"Slept well", "Pain"}));
+    QCOMPARE(data.scaleNames(), (QStringList{u"Slept well"_s, u"Pain"_s}));
     QCOMPARE(data.days.size(), 120);
 
     int moodCount = 0, recharging = 0;
@@ -457,7 +460,7 @@ void TestExportData::syntheticRoundTrip()
 void TestExportData::mangledInputIsAResult()
 {
     QRandomGenerator random(20261222);
-    const QByteArray content = fixture("load/conversions.json");
+    const QByteArray content = fixture(u"load/conversions.json"_s);
     const QByteArray file = writeExport(content, PASSWORD, quick());
     auto mangle = [&random](QByteArray bytes) {
         if (random.bounded(2) == 0) {
@@ -492,11 +495,12 @@ void TestExportData::makeExportTool_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expectedName");
     QTest::addColumn<bool>("compressed");
-    QTest::newRow("synthetic") << QStringList{"--synthetic", "30", "4", "--seed", "9", "--iterations", "1000"}
+    QTest::newRow("synthetic") << QStringList{u"--synthetic"_s, u"30"_s,           u"4"_s,   u"--seed"_s,
+                                              u"9"_s,           u"--iterations"_s, u"1000"_s}
                                << "Alex Example" << true;
     QTest::newRow("content file, uncompressed") << QStringList{QStringLiteral(TEST_DATA_DIR "/load/conversions.json"),
-                                                               "--iterations", "1000", "--no-compression"}
-                                                << "Sam <b>" << false;
+                                                               u"--iterations"_s, u"1000"_s, u"--no-compression"_s}
+                                                << u"Sam <b>"_s << false;
 }
 
 // The command-line tool writes files that load.
@@ -506,7 +510,7 @@ void TestExportData::makeExportTool()
     QFETCH(QString, expectedName);
     QFETCH(bool, compressed);
     QTemporaryDir dir;
-    const QString out = dir.filePath("out.vindoro");
+    const QString out = dir.filePath(u"out.vindoro"_s);
     QStringList args = arguments;
     // The password and the output file follow the content (or the synthetic sizes).
     const int insertAt = args.first() == QLatin1String("--synthetic") ? 5 : 1;
@@ -520,7 +524,7 @@ void TestExportData::makeExportTool()
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QCOMPARE(QJsonDocument::fromJson(bytes).object().contains("compression"), compressed);
+    QCOMPARE(QJsonDocument::fromJson(bytes).object().contains(u"compression"_s), compressed);
     ExportData data;
     QCOMPARE(data.load(bytes, PASSWORD), LoadResult::Ok);
     QCOMPARE(data.name, expectedName);
@@ -570,7 +574,7 @@ void TestExportData::expansionBomb()
     QFETCH(QByteArray, plaintext);
     QVERIFY(plaintext.size() < 16 * 1024 * 1024); // a small file, far below what it expands to
     ExportData data;
-    QCOMPARE(data.load(containerFor(plaintext, "zlib"), PASSWORD), LoadResult::Damaged);
+    QCOMPARE(data.load(containerFor(plaintext, u"zlib"_s), PASSWORD), LoadResult::Damaged);
 }
 
 static ExportData period(QDate from, QDate to)
@@ -629,13 +633,14 @@ void TestExportData::summaryOutsidePeriod()
 void TestExportData::summaryTriggers()
 {
     ExportData data = period(DAY, DAY);
-    data.triggers = {TriggerEntry{QDateTime(DAY, QTime(9, 0)), QString(), {{"Noise", 3}, {"Noise", 7}, {"noise", 5}}},
-                     TriggerEntry{QDateTime(DAY.addDays(3), QTime(9, 0)), QString(), {}}};
+    data.triggers = {
+        TriggerEntry{QDateTime(DAY, QTime(9, 0)), QString(), {{u"Noise"_s, 3}, {u"Noise"_s, 7}, {u"noise"_s, 5}}},
+        TriggerEntry{QDateTime(DAY.addDays(3), QTime(9, 0)), QString(), {}}};
     data.summarize();
     const DaySummary &day = data.days.value(DAY);
     QCOMPARE(day.triggerCount, 1);
     QCOMPARE(day.maxIntensity, 7);
-    QCOMPARE(day.triggerIntensity, (QMap<QString, int>{{"Noise", 7}, {"noise", 5}}));
+    QCOMPARE(day.triggerIntensity, (QMap<QString, int>{{u"Noise"_s, 7}, {u"noise"_s, 5}}));
     const DaySummary &later = data.days.value(DAY.addDays(3));
     QCOMPARE(later.triggerCount, 1);
     QCOMPARE(later.maxIntensity, 0);
@@ -729,20 +734,20 @@ void TestExportData::triggerNameOrder()
     // Sleep 5, Work 3, Noise 3: equal counts in locale order.
     data.triggers = {entry({"Sleep", "Work", "Sleep"}), entry({"Noise", "Sleep", "Work"}),
                      entry({"Sleep", "Noise", "Noise"}), entry({"Work", "Sleep"})};
-    QCOMPARE(data.triggerNames(), (QStringList{"Sleep", "Noise", "Work"}));
+    QCOMPARE(data.triggerNames(), (QStringList{u"Sleep"_s, u"Noise"_s, u"Work"_s}));
     // An empty name is a name like any other.
     data.triggers.append(entry({"", "", "", "", "", ""}));
-    QCOMPARE(data.triggerNames(), (QStringList{"", "Sleep", "Noise", "Work"}));
+    QCOMPARE(data.triggerNames(), (QStringList{u""_s, u"Sleep"_s, u"Noise"_s, u"Work"_s}));
 }
 
 void TestExportData::scaleNameOrder()
 {
     ExportData data;
     MoodEntry a, b;
-    a.scales = {{"Pain", 2, 1}, {"Sleep", 1, 1}};
-    b.scales = {{"pain", 2, 1}, {"Sleep", 1, 0}, {"Mood swings", 2, 3}};
+    a.scales = {{u"Pain"_s, 2, 1}, {u"Sleep"_s, 1, 1}};
+    b.scales = {{u"pain"_s, 2, 1}, {u"Sleep"_s, 1, 0}, {u"Mood swings"_s, 2, 3}};
     data.moods = {a, b};
-    QCOMPARE(data.scaleNames(), (QStringList{"Pain", "Sleep", "pain", "Mood swings"}));
+    QCOMPARE(data.scaleNames(), (QStringList{u"Pain"_s, u"Sleep"_s, u"pain"_s, u"Mood swings"_s}));
 }
 
 void TestExportData::entryDays()

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString PASSWORD = QStringLiteral("hostile");
@@ -58,19 +60,19 @@ void TestHostile::opens_data()
     const int damaged = int(LoadResult::Damaged);
 
     // Made by make_large.py into the build tree (the hostile_fixtures test).
-    QTest::newRow("name of 1 MiB without a space") << LARGE_DIR + "long_name.json" << ok << 2000;
-    QTest::newRow("note of 1 MiB without a space") << LARGE_DIR + "long_note.json" << ok << 2000;
-    QTest::newRow("20 MiB of notes in words, one day") << LARGE_DIR + "notes_20mib.json" << ok << 10000;
-    QTest::newRow("about me of 1 MiB without a space") << LARGE_DIR + "long_about_me.json" << ok << 2000;
-    QTest::newRow("trigger name of 1 MiB without a space") << LARGE_DIR + "long_trigger_name.json" << ok << 2000;
-    QTest::newRow("deep nesting") << LARGE_DIR + "deep_nesting.json" << damaged << 2000;
+    QTest::newRow("name of 1 MiB without a space") << LARGE_DIR + u"long_name.json"_s << ok << 2000;
+    QTest::newRow("note of 1 MiB without a space") << LARGE_DIR + u"long_note.json"_s << ok << 2000;
+    QTest::newRow("20 MiB of notes in words, one day") << LARGE_DIR + u"notes_20mib.json"_s << ok << 10000;
+    QTest::newRow("about me of 1 MiB without a space") << LARGE_DIR + u"long_about_me.json"_s << ok << 2000;
+    QTest::newRow("trigger name of 1 MiB without a space") << LARGE_DIR + u"long_trigger_name.json"_s << ok << 2000;
+    QTest::newRow("deep nesting") << LARGE_DIR + u"deep_nesting.json"_s << damaged << 2000;
     // Committed beside make_large.py.
-    QTest::newRow("extreme numbers") << HOSTILE_DIR + "extreme_numbers.json" << ok << 2000;
+    QTest::newRow("extreme numbers") << HOSTILE_DIR + u"extreme_numbers.json"_s << ok << 2000;
     // The years 1 to 9999: every one of their 3,652,059 days is summarised.
-    QTest::newRow("date limits") << HOSTILE_DIR + "date_limits.json" << ok << 6000;
-    QTest::newRow("duplicate keys") << HOSTILE_DIR + "duplicate_keys.json" << ok << 2000;
-    QTest::newRow("numbers that are not numbers") << HOSTILE_DIR + "not_numbers.json" << ok << 2000;
-    QTest::newRow("invalid UTF-8") << HOSTILE_DIR + "invalid_utf8.json" << damaged << 2000;
+    QTest::newRow("date limits") << HOSTILE_DIR + u"date_limits.json"_s << ok << 6000;
+    QTest::newRow("duplicate keys") << HOSTILE_DIR + u"duplicate_keys.json"_s << ok << 2000;
+    QTest::newRow("numbers that are not numbers") << HOSTILE_DIR + u"not_numbers.json"_s << ok << 2000;
+    QTest::newRow("invalid UTF-8") << HOSTILE_DIR + u"invalid_utf8.json"_s << damaged << 2000;
 }
 
 void TestHostile::opens()
@@ -87,13 +89,13 @@ void TestHostile::opens()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(int(window.openContent(content, PASSWORD)), result);
-    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
         tabs->currentWidget()->repaint();
     }
-    auto *entries = window.findChild<QTabWidget *>("entriesTabs");
+    auto *entries = window.findChild<QTabWidget *>(u"entriesTabs"_s);
     for (int i = 0; i < entries->count(); ++i) {
         tabs->setCurrentWidget(entries);
         entries->setCurrentIndex(i);
@@ -103,8 +105,8 @@ void TestHostile::opens()
     if (tabs->count() > 1) {
         tabs->setCurrentIndex(1);
         QCoreApplication::processEvents();
-        window.findChild<QTextBrowser *>("dayBrowser")->repaint();
-        auto *chart = window.findChild<TimelineWidget *>("timeline");
+        window.findChild<QTextBrowser *>(u"dayBrowser"_s)->repaint();
+        auto *chart = window.findChild<TimelineWidget *>(u"timeline"_s);
         const QDate day = chart->selection();
         if (day.isValid())
             static_cast<void>(chart->tooltip(day));

@@ -26,6 +26,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -66,17 +68,17 @@ void TestMainWindow::menus()
     QStringList menuTitles;
     for (QAction *a : bar->actions())
         menuTitles << a->text();
-    QCOMPARE(menuTitles, (QStringList{"&File", "&Help"}));
+    QCOMPARE(menuTitles, (QStringList{u"&File"_s, u"&Help"_s}));
 
     QStringList fileItems;
     for (QAction *a : bar->actions().at(0)->menu()->actions())
         fileItems << (a->isSeparator() ? QStringLiteral("|") : a->text());
-    QCOMPARE(fileItems, (QStringList{"&Open...", "&Close", "|", "&Quit"}));
+    QCOMPARE(fileItems, (QStringList{u"&Open..."_s, u"&Close"_s, u"|"_s, u"&Quit"_s}));
 
-    QAction *open = findAction(bar, "&File", "&Open...");
-    QAction *close = findAction(bar, "&File", "&Close");
-    QAction *quit = findAction(bar, "&File", "&Quit");
-    QAction *about = findAction(bar, "&Help", "&About Vindoro Viewer");
+    QAction *open = findAction(bar, u"&File"_s, u"&Open..."_s);
+    QAction *close = findAction(bar, u"&File"_s, u"&Close"_s);
+    QAction *quit = findAction(bar, u"&File"_s, u"&Quit"_s);
+    QAction *about = findAction(bar, u"&Help"_s, u"&About Vindoro Viewer"_s);
     QVERIFY(open && close && quit && about);
     QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(close->shortcut(), QKeySequence(QKeySequence::Close));
@@ -86,7 +88,7 @@ void TestMainWindow::menus()
     QVERIFY(open->isEnabled());
     QVERIFY(!close->isEnabled());
 
-    QAction *keys = findAction(bar, "&Help", "&Keyboard shortcuts");
+    QAction *keys = findAction(bar, u"&Help"_s, u"&Keyboard shortcuts"_s);
     QVERIFY(keys);
     QCOMPARE(keys->shortcut(), QKeySequence(QKeySequence::HelpContents));
     keys->trigger();
@@ -112,11 +114,11 @@ void TestMainWindow::menus()
 void TestMainWindow::welcomePage()
 {
     MainWindow window;
-    auto *stack = window.findChild<QStackedWidget *>("stack");
+    auto *stack = window.findChild<QStackedWidget *>(u"stack"_s);
     QVERIFY(stack);
     QCOMPARE(stack->count(), 2);
     QCOMPARE(stack->currentIndex(), 0);
-    QCOMPARE(window.findChild<QTabWidget *>("tabs")->count(), 0);
+    QCOMPARE(window.findChild<QTabWidget *>(u"tabs"_s)->count(), 0);
     // The first size, bounded by the test screen's 800 x 800.
     QCOMPARE(window.size(), QSize(1180, 800).boundedTo(window.screen()->availableGeometry().size()));
     QVERIFY(window.acceptDrops());
@@ -139,16 +141,17 @@ void TestMainWindow::welcomePage()
     }
     QVERIFY(image);
     QCOMPARE(image->size(), QSize(96, 96));
-    QCOMPARE(texts, (QStringList{
-                        "<h1>Vindoro Viewer</h1>",
-                        "Opens files that someone created for you in the Vindoro app (Data for professionals). You "
-                        "need the password that the person gave you separately.\n\nYou can look at the data, but not "
-                        "change or save it.",
-                        "Or drag a .vindoro file into this window.",
-                        "These are entries the person made in Vindoro themselves. Vindoro Viewer only shows, "
-                        "summarizes and compares them. It is not a diagnosis, contains no assessment of the person "
-                        "and no treatment recommendations, and it is not a medical device.",
-                    }));
+    QCOMPARE(texts,
+             (QStringList{
+                 u"<h1>Vindoro Viewer</h1>"_s,
+                 u"Opens files that someone created for you in the Vindoro app (Data for professionals). You "_s
+                 u"need the password that the person gave you separately.\n\nYou can look at the data, but not "_s
+                 u"change or save it."_s,
+                 u"Or drag a .vindoro file into this window."_s,
+                 u"These are entries the person made in Vindoro themselves. Vindoro Viewer only shows, "_s
+                 u"summarizes and compares them. It is not a diagnosis, contains no assessment of the person "_s
+                 u"and no treatment recommendations, and it is not a medical device."_s,
+             }));
     QCOMPARE(enabled, (QList<bool>{true, true, false, false}));
 
     auto buttons = page->findChildren<QPushButton *>();
@@ -175,7 +178,7 @@ void TestMainWindow::browsers()
 {
     MainWindow window;
     for (const char *name : {"overviewBrowser", "patternsBrowser", "aboutMeBrowser", "dayBrowser"}) {
-        auto *browser = window.findChild<QTextBrowser *>(name);
+        auto *browser = window.findChild<QTextBrowser *>(QLatin1String(name));
         QVERIFY2(browser, name);
         QVERIFY(!browser->openLinks());
         QCOMPARE(browser->textInteractionFlags(), Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -189,7 +192,7 @@ void TestMainWindow::aboutBox()
 {
     MainWindow window;
     ModalWatcher watcher;
-    findAction(window.menuBar(), "&Help", "&About Vindoro Viewer")->trigger();
+    findAction(window.menuBar(), u"&Help"_s, u"&About Vindoro Viewer"_s)->trigger();
     QCOMPARE(watcher.seen.size(), 1);
     const ModalWatcher::Seen &box = watcher.seen.at(0);
     QCOMPARE(box.title, QStringLiteral("About Vindoro Viewer"));
@@ -206,12 +209,12 @@ void TestMainWindow::dragAcceptance_data()
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
-    const QUrl file = QUrl::fromLocalFile("/tmp/export.vindoro");
+    const QUrl file = QUrl::fromLocalFile(u"/tmp/export.vindoro"_s);
     QTest::newRow("one export") << QList<QUrl>{file} << QString() << true;
     QTest::newRow("one file of another extension")
-        << QList<QUrl>{QUrl::fromLocalFile("/tmp/notes.txt")} << QString() << true;
-    QTest::newRow("two files") << QList<QUrl>{file, QUrl::fromLocalFile("/tmp/b.vindoro")} << QString() << false;
-    QTest::newRow("web address") << QList<QUrl>{QUrl("https://example.org/a.vindoro")} << QString() << false;
+        << QList<QUrl>{QUrl::fromLocalFile(u"/tmp/notes.txt"_s)} << QString() << true;
+    QTest::newRow("two files") << QList<QUrl>{file, QUrl::fromLocalFile(u"/tmp/b.vindoro"_s)} << QString() << false;
+    QTest::newRow("web address") << QList<QUrl>{QUrl(u"https://example.org/a.vindoro"_s)} << QString() << false;
     QTest::newRow("plain text") << QList<QUrl>{} << "/tmp/export.vindoro" << false;
 }
 
@@ -236,7 +239,7 @@ void TestMainWindow::dropOpensDeferred()
     MainWindow window;
     ModalWatcher watcher;
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile("/nonexistent/dropped.vindoro")});
+    data.setUrls({QUrl::fromLocalFile(u"/nonexistent/dropped.vindoro"_s)});
     // As a drag arrives: entering first, then the drop.
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &enter);
@@ -245,7 +248,7 @@ void TestMainWindow::dropOpensDeferred()
     QCoreApplication::sendEvent(&window, &drop);
     QVERIFY(drop.isAccepted());
     QVERIFY(watcher.seen.isEmpty()); // the drop handler itself opens nothing
-    QTRY_COMPARE(watcher.texts(), QStringList{"The file could not be opened."});
+    QTRY_COMPARE(watcher.texts(), QStringList{u"The file could not be opened."_s});
 }
 
 // The telling rows of the German catalogue, as compiled into the resources.
@@ -311,17 +314,17 @@ void TestMainWindow::germanFrame()
     QStringList menus;
     for (QAction *a : window.menuBar()->actions())
         menus << a->text();
-    QCOMPARE(menus, (QStringList{"&Datei", "&Hilfe"}));
-    QVERIFY(findAction(window.menuBar(), "&Datei", "&Öffnen …"));
+    QCOMPARE(menus, (QStringList{u"&Datei"_s, u"&Hilfe"_s}));
+    QVERIFY(findAction(window.menuBar(), u"&Datei"_s, u"&Öffnen …"_s));
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Nur lesen. Die Daten werden nur im Arbeitsspeicher gehalten und beim Schließen der Datei "
                             "entfernt."));
     ModalWatcher watcher;
-    findAction(window.menuBar(), "&Hilfe", "Ü&ber Vindoro Viewer")->trigger();
+    findAction(window.menuBar(), u"&Hilfe"_s, u"Ü&ber Vindoro Viewer"_s)->trigger();
     QCOMPARE(watcher.seen.at(0).title, QStringLiteral("Über Vindoro Viewer"));
     QVERIFY(watcher.seen.at(0).informative.contains(QStringLiteral("Dies sind Einträge")));
 
-    findAction(window.menuBar(), "&Hilfe", "&Tastenkürzel")->trigger();
+    findAction(window.menuBar(), u"&Hilfe"_s, u"&Tastenkürzel"_s)->trigger();
     const QTableWidget *keys = window.findChild<ShortcutsWindow *>()->table();
     QVERIFY(keys->item(1, ShortcutsWindow::KeysColumn)->text().startsWith(QStringLiteral("Strg+O, Strg+")));
     QCOMPARE(keys->item(1, ShortcutsWindow::WhatColumn)->text(), QStringLiteral("Öffnen, schließen, beenden"));

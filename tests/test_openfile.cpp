@@ -37,31 +37,35 @@
 #include <sys/stat.h>
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString PASSWORD = QStringLiteral("moss fern 41");
 const QString PROMPT = QStringLiteral("Password for \"%1\":");
 const QString RETRY = QStringLiteral("The password is not correct. Please try again.\nPassword for \"%1\":");
 
-QJsonObject content(const char *name = "Kim")
+QJsonObject content(const QString &name = QStringLiteral("Kim"))
 {
     return QJsonObject{
-        {"format", 1},
-        {"name", name},
-        {"appVersion", "2.0"},
-        {"created", "2026-03-20T10:00:00"},
-        {"from", "2026-03-02"},
-        {"to", "2026-03-15"},
-        {"moods", QJsonArray{QJsonObject{{"stamp", "2026-03-05T08:00:00"}, {"emotion", 1}, {"energy", 60}}}},
-        {"triggers", QJsonArray{QJsonObject{{"stamp", "2026-03-09T12:00:00"},
-                                            {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", 6}}}}}}},
-        {"aboutMe", QJsonArray{QJsonObject{{"heading", "Me"}, {"text", "Hello"}}}},
+        {u"format"_s, 1},
+        {u"name"_s, name},
+        {u"appVersion"_s, u"2.0"_s},
+        {u"created"_s, u"2026-03-20T10:00:00"_s},
+        {u"from"_s, u"2026-03-02"_s},
+        {u"to"_s, u"2026-03-15"_s},
+        {u"moods"_s,
+         QJsonArray{QJsonObject{{u"stamp"_s, u"2026-03-05T08:00:00"_s}, {u"emotion"_s, 1}, {u"energy"_s, 60}}}},
+        {u"triggers"_s,
+         QJsonArray{QJsonObject{{u"stamp"_s, u"2026-03-09T12:00:00"_s},
+                                {u"items"_s, QJsonArray{QJsonObject{{u"name"_s, u"Noise"_s}, {u"intensity"_s, 6}}}}}}},
+        {u"aboutMe"_s, QJsonArray{QJsonObject{{u"heading"_s, u"Me"_s}, {u"text"_s, u"Hello"_s}}}},
     };
 }
 
 QStringList tabTitles(const MainWindow &window)
 {
-    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
@@ -79,12 +83,12 @@ QAction *closeAction(MainWindow &window)
 
 int stackIndex(const MainWindow &window)
 {
-    return window.findChild<QStackedWidget *>("stack")->currentIndex();
+    return window.findChild<QStackedWidget *>(u"stack"_s)->currentIndex();
 }
 
 QString browserText(const MainWindow &window, const char *name)
 {
-    return window.findChild<QTextBrowser *>(name)->toPlainText();
+    return window.findChild<QTextBrowser *>(QLatin1String(name))->toPlainText();
 }
 
 void verifyNoFile(MainWindow &window)
@@ -152,7 +156,7 @@ void TestOpenFile::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(dir.isValid());
-    kimFile = writeExportFile(dir.path(), "kim.vindoro", content(), PASSWORD);
+    kimFile = writeExportFile(dir.path(), u"kim.vindoro"_s, content(), PASSWORD);
 }
 
 void TestOpenFile::init()
@@ -174,27 +178,28 @@ void TestOpenFile::success()
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
-    QCOMPARE(watcher.log(), QStringList{"input: " + PROMPT.arg("kim.vindoro")});
+    QCOMPARE(watcher.log(), QStringList{u"input: "_s + PROMPT.arg(u"kim.vindoro"_s)});
     QCOMPARE(watcher.seen.at(0).title, QStringLiteral("Password"));
     verifyCursorRestored(watcher);
 
     QCOMPARE(stackIndex(window), 1);
-    QCOMPARE(tabTitles(window), (QStringList{"Overview", "Timeline", "Patterns", "Entries", "About me"}));
-    QCOMPARE(window.findChild<QTabWidget *>("tabs")->currentIndex(), 0);
+    QCOMPARE(tabTitles(window),
+             (QStringList{u"Overview"_s, u"Timeline"_s, u"Patterns"_s, u"Entries"_s, u"About me"_s}));
+    QCOMPARE(window.findChild<QTabWidget *>(u"tabs"_s)->currentIndex(), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Kim"));
     QVERIFY(closeAction(window)->isEnabled());
     QVERIFY(browserText(window, "overviewBrowser").startsWith(QStringLiteral("Data of Kim")));
     QVERIFY(browserText(window, "patternsBrowser").startsWith(QStringLiteral("Patterns in the entries")));
     QVERIFY(browserText(window, "aboutMeBrowser").contains(QStringLiteral("Hello")));
     // The last day with an entry is selected and its report shown.
-    QCOMPARE(window.findChild<TimelineWidget *>("timeline")->selection(), QDate(2026, 3, 9));
+    QCOMPARE(window.findChild<TimelineWidget *>(u"timeline"_s)->selection(), QDate(2026, 3, 9));
     QVERIFY(browserText(window, "dayBrowser").startsWith(QStringLiteral("Monday, March 9, 2026")));
     QVERIFY(browserText(window, "dayBrowser").contains(QStringLiteral("Noise 6/10")));
 }
 
 void TestOpenFile::titleWithPeriodOnly()
 {
-    const QString path = writeExportFile(dir.path(), "nameless.vindoro", content(""), PASSWORD);
+    const QString path = writeExportFile(dir.path(), u"nameless.vindoro"_s, content(u""_s), PASSWORD);
     MainWindow &window = *fixtureWindow;
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
@@ -206,11 +211,11 @@ void TestOpenFile::wrongThenRight()
 {
     MainWindow &window = *fixtureWindow;
     ModalWatcher &watcher = *dialogs;
-    watcher.answers = {"wrong", "", "also wrong", PASSWORD};
+    watcher.answers = {u"wrong"_s, u""_s, u"also wrong"_s, PASSWORD};
     window.openFile(kimFile);
     const QString name = QStringLiteral("kim.vindoro");
-    QCOMPARE(watcher.log(), (QStringList{"input: " + PROMPT.arg(name), "input: " + RETRY.arg(name),
-                                         "input: " + RETRY.arg(name), "input: " + RETRY.arg(name)}));
+    QCOMPARE(watcher.log(), (QStringList{u"input: "_s + PROMPT.arg(name), u"input: "_s + RETRY.arg(name),
+                                         u"input: "_s + RETRY.arg(name), u"input: "_s + RETRY.arg(name)}));
     verifyCursorRestored(watcher);
     QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Kim"));
 }
@@ -223,7 +228,7 @@ void TestOpenFile::wrongThenCancelClosesShownFile()
     window.openFile(kimFile);
     QCOMPARE(stackIndex(window), 1);
 
-    watcher.answers = {"wrong", QString()};
+    watcher.answers = {u"wrong"_s, QString()};
     window.openFile(kimFile);
     QCOMPARE(watcher.seen.size(), 3);
     // The failed attempt already closed the shown file.
@@ -238,9 +243,9 @@ void TestOpenFile::cancelKeepsShownFile()
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
     window.openFile(kimFile); // no answers left: the first dialog is cancelled
-    window.openFile(dir.filePath("missing.vindoro"));
+    window.openFile(dir.filePath(u"missing.vindoro"_s));
     QCOMPARE(watcher.log().mid(1),
-             (QStringList{"input: " + PROMPT.arg("kim.vindoro"), "message: The file could not be opened."}));
+             (QStringList{u"input: "_s + PROMPT.arg(u"kim.vindoro"_s), u"message: The file could not be opened."_s}));
     QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Kim"));
     QCOMPARE(tabTitles(window).size(), 5);
 }
@@ -249,30 +254,30 @@ void TestOpenFile::failures_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("log");
-    const QString prompt = "input: " + PROMPT.arg("file.vindoro");
+    const QString prompt = u"input: "_s + PROMPT.arg(u"file.vindoro"_s);
     ExportOptions quick;
     quick.iterations = CryptoLibrary::MIN_ITERATIONS;
     QJsonObject newer = content();
-    newer.insert("format", 2);
+    newer.insert(u"format"_s, 2);
     QJsonObject damaged = content();
-    damaged.insert("to", "2026-03-01");
+    damaged.insert(u"to"_s, u"2026-03-01"_s);
 
-    QTest::newRow("empty file") << QByteArray() << QStringList{prompt, "message: This is not a Vindoro file."};
+    QTest::newRow("empty file") << QByteArray() << QStringList{prompt, u"message: This is not a Vindoro file."_s};
     QTest::newRow("foreign JSON") << QByteArray("{\"application\": \"Other\"}")
-                                  << QStringList{prompt, "message: This is not a Vindoro file."};
+                                  << QStringList{prompt, u"message: This is not a Vindoro file."_s};
     QTest::newRow("newer format")
         << writeExport(QJsonDocument(newer).toJson(), PASSWORD, quick)
-        << QStringList{prompt, "message: This file was created with a newer version of Vindoro. Please update "
-                               "Vindoro Viewer."};
+        << QStringList{prompt, u"message: This file was created with a newer version of Vindoro. Please update "_s
+                               u"Vindoro Viewer."_s};
     QTest::newRow("damaged") << writeExport(QJsonDocument(damaged).toJson(), PASSWORD, quick)
-                             << QStringList{prompt, "message: The file is damaged."};
+                             << QStringList{prompt, u"message: The file is damaged."_s};
 }
 
 void TestOpenFile::failures()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, log);
-    const QString path = writeFile(dir.path(), "file.vindoro", bytes);
+    const QString path = writeFile(dir.path(), u"file.vindoro"_s, bytes);
     MainWindow &window = *fixtureWindow;
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
@@ -287,7 +292,7 @@ void TestOpenFile::sizeLimit_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("seen");
-    QTest::newRow("exactly the limit") << qint64(209715200) << "input: " + PROMPT.arg("large.vindoro");
+    QTest::newRow("exactly the limit") << qint64(209715200) << u"input: "_s + PROMPT.arg(u"large.vindoro"_s);
     QTest::newRow("one byte more") << qint64(209715201) << "message: This is not a Vindoro file.";
 }
 
@@ -295,7 +300,7 @@ void TestOpenFile::sizeLimit()
 {
     QFETCH(qint64, size);
     QFETCH(QString, seen);
-    QFile file(dir.filePath("large.vindoro"));
+    QFile file(dir.filePath(u"large.vindoro"_s));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(file.resize(size)); // sparse: nothing is written
     file.close();
@@ -345,7 +350,7 @@ void TestOpenFile::notRegularFiles()
     QElapsedTimer timer;
     timer.start();
     window.openFile(target);
-    QCOMPARE(watcher.log(), QStringList{"message: The file could not be opened."});
+    QCOMPARE(watcher.log(), QStringList{u"message: The file could not be opened."_s});
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     verifyNoFile(window);
 #ifdef Q_OS_UNIX
@@ -364,12 +369,12 @@ void TestOpenFile::boundedRead_data()
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<int>("result");
     QTest::addColumn<qint64>("size");
-    const QString exact = writeFile(dir.path(), "ten.bin", QByteArray(10, 'x'));
+    const QString exact = writeFile(dir.path(), u"ten.bin"_s, QByteArray(10, 'x'));
     QTest::newRow("exactly the limit") << exact << qint64(10) << int(FileRead::Ok) << qint64(10);
     QTest::newRow("one byte over") << exact << qint64(9) << int(FileRead::TooLarge) << qint64(0);
-    QTest::newRow("empty") << writeFile(dir.path(), "empty.bin", QByteArray()) << qint64(10) << int(FileRead::Ok)
+    QTest::newRow("empty") << writeFile(dir.path(), u"empty.bin"_s, QByteArray()) << qint64(10) << int(FileRead::Ok)
                            << qint64(0);
-    QTest::newRow("missing") << dir.filePath("missing.bin") << qint64(10) << int(FileRead::Unreadable) << qint64(0);
+    QTest::newRow("missing") << dir.filePath(u"missing.bin"_s) << qint64(10) << int(FileRead::Unreadable) << qint64(0);
 #ifdef Q_OS_LINUX
     QTest::newRow("says empty, holds more")
         << QStringLiteral("/proc/self/maps") << qint64(16) << int(FileRead::TooLarge) << qint64(0);
@@ -410,22 +415,22 @@ void TestOpenFile::passwordTrimmed()
 
 void TestOpenFile::secondFileReplacesFirst()
 {
-    QJsonObject other = content("Robin");
-    other.remove("triggers");
-    other.remove("aboutMe");
-    const QString path = writeExportFile(dir.path(), "robin.vindoro", other, "robin");
+    QJsonObject other = content(u"Robin"_s);
+    other.remove(u"triggers"_s);
+    other.remove(u"aboutMe"_s);
+    const QString path = writeExportFile(dir.path(), u"robin.vindoro"_s, other, u"robin"_s);
     MainWindow &window = *fixtureWindow;
     ModalWatcher &watcher = *dialogs;
-    watcher.answers = {PASSWORD, "robin"};
+    watcher.answers = {PASSWORD, u"robin"_s};
     window.openFile(kimFile);
-    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentIndex(3);
     window.openFile(path);
     QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Robin"));
-    QCOMPARE(tabTitles(window), (QStringList{"Overview", "Timeline", "Patterns", "Entries"}));
+    QCOMPARE(tabTitles(window), (QStringList{u"Overview"_s, u"Timeline"_s, u"Patterns"_s, u"Entries"_s}));
     QCOMPARE(tabs->currentIndex(), 0);
     QVERIFY(browserText(window, "overviewBrowser").startsWith(QStringLiteral("Data of Robin")));
-    QCOMPARE(window.findChild<TimelineWidget *>("timeline")->selection(), QDate(2026, 3, 5));
+    QCOMPARE(window.findChild<TimelineWidget *>(u"timeline"_s)->selection(), QDate(2026, 3, 5));
 }
 
 void TestOpenFile::closeResetsEverything()
@@ -434,7 +439,7 @@ void TestOpenFile::closeResetsEverything()
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
-    auto *entries = window.findChild<QTabWidget *>("entriesTabs");
+    auto *entries = window.findChild<QTabWidget *>(u"entriesTabs"_s);
     QVERIFY(entries->count() > 0);
     closeAction(window)->trigger();
 
@@ -442,7 +447,7 @@ void TestOpenFile::closeResetsEverything()
     for (const char *name : {"overviewBrowser", "patternsBrowser", "aboutMeBrowser", "dayBrowser"})
         QVERIFY2(browserText(window, name).isEmpty(), name);
     QCOMPARE(entries->count(), 0);
-    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
     QCOMPARE(timeline->fullWidth(), 600);
     QVERIFY(!timeline->selection().isValid());
     // The removed tables are deleted by the event loop, not at once.
@@ -453,11 +458,12 @@ void TestOpenFile::tabsByCategory_data()
 {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("tabs");
-    QTest::newRow("nothing shared") << QStringList{} << QStringList{"Overview"};
+    QTest::newRow("nothing shared") << QStringList{} << QStringList{u"Overview"_s};
     QTest::newRow("triggers without moods")
-        << QStringList{"triggers"} << QStringList{"Overview", "Timeline", "Entries"};
-    QTest::newRow("about me only") << QStringList{"aboutMe"} << QStringList{"Overview", "About me"};
-    QTest::newRow("moods, empty") << QStringList{"moods"} << QStringList{"Overview", "Timeline", "Patterns", "Entries"};
+        << QStringList{u"triggers"_s} << QStringList{u"Overview"_s, u"Timeline"_s, u"Entries"_s};
+    QTest::newRow("about me only") << QStringList{u"aboutMe"_s} << QStringList{u"Overview"_s, u"About me"_s};
+    QTest::newRow("moods, empty") << QStringList{u"moods"_s}
+                                  << QStringList{u"Overview"_s, u"Timeline"_s, u"Patterns"_s, u"Entries"_s};
 }
 
 void TestOpenFile::tabsByCategory()
@@ -465,10 +471,10 @@ void TestOpenFile::tabsByCategory()
     QFETCH(QStringList, keys);
     QFETCH(QStringList, tabs);
     const QJsonObject full = content();
-    QJsonObject reduced{{"from", "2026-03-02"}, {"to", "2026-03-15"}};
+    QJsonObject reduced{{u"from"_s, u"2026-03-02"_s}, {u"to"_s, u"2026-03-15"_s}};
     for (const QString &key : keys)
         reduced.insert(key, key == QLatin1String("moods") ? QJsonArray() : full.value(key));
-    const QString path = writeExportFile(dir.path(), "reduced.vindoro", reduced, PASSWORD);
+    const QString path = writeExportFile(dir.path(), u"reduced.vindoro"_s, reduced, PASSWORD);
     MainWindow &window = *fixtureWindow;
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
@@ -480,8 +486,8 @@ void TestOpenFile::zoomChoiceCarriesOver()
 {
     MainWindow &window = *fixtureWindow;
     ModalWatcher &watcher = *dialogs;
-    auto *zoom = window.findChild<QComboBox *>("zoomBox");
-    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    auto *zoom = window.findChild<QComboBox *>(u"zoomBox"_s);
+    auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
     QCOMPARE(zoom->currentIndex(), 1);
     QCOMPARE(timeline->zoom(), 16);
     zoom->setCurrentIndex(0); // nothing shown yet: nothing changes
@@ -502,7 +508,7 @@ void TestOpenFile::timelinePage()
     MainWindow &window = *fixtureWindow;
     window.show();
     ModalWatcher &watcher = *dialogs;
-    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
     QList<QCheckBox *> boxes = window.findChildren<QCheckBox *>();
     QStringList texts, sheets;
     for (QCheckBox *box : std::as_const(boxes)) {
@@ -510,7 +516,8 @@ void TestOpenFile::timelinePage()
         sheets << box->styleSheet();
         QVERIFY(box->isChecked());
     }
-    QCOMPARE(texts, (QStringList{"Well-being=1", "Energy=2", "Stress=4", "Triggers=8", "Energy plan=16"}));
+    QCOMPARE(texts,
+             (QStringList{u"Well-being=1"_s, u"Energy=2"_s, u"Stress=4"_s, u"Triggers=8"_s, u"Energy plan=16"_s}));
     QCOMPARE(sheets.at(3), QStringLiteral("QCheckBox { color: #8e5bb5; font-weight: 600; }"));
 
     boxes.at(3)->setChecked(false);
@@ -522,7 +529,7 @@ void TestOpenFile::timelinePage()
     QCOMPARE(timeline->shownSeries(), 31 - 8);
 
     // A click on a day shows its report below the chart.
-    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentIndex(1);
     QCoreApplication::processEvents();
     const QDate day(2026, 3, 5);
@@ -539,11 +546,11 @@ void TestOpenFile::wholePeriodFollowsWindowState()
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
-    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentIndex(1);
-    auto *zoom = window.findChild<QComboBox *>("zoomBox");
-    auto *timeline = window.findChild<TimelineWidget *>("timeline");
-    auto *scroll = window.findChild<QScrollArea *>("timelineScroll");
+    auto *zoom = window.findChild<QComboBox *>(u"zoomBox"_s);
+    auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
+    auto *scroll = window.findChild<QScrollArea *>(u"timelineScroll"_s);
     auto fitted = [scroll] { return std::clamp((scroll->viewport()->width() - 90) / 14, 3, 80); };
 
     zoom->setCurrentIndex(3);
@@ -592,19 +599,19 @@ void TestOpenFile::selectedDayCentredWhenShown()
 {
     QJsonObject longer = content();
     // A year and a half, far wider than the view, the last entry in the middle.
-    longer.insert("from", "2025-03-02");
-    longer.insert("to", "2026-09-15");
-    const QString path = writeExportFile(dir.path(), "year.vindoro", longer, PASSWORD);
+    longer.insert(u"from"_s, u"2025-03-02"_s);
+    longer.insert(u"to"_s, u"2026-09-15"_s);
+    const QString path = writeExportFile(dir.path(), u"year.vindoro"_s, longer, PASSWORD);
     MainWindow &window = *fixtureWindow;
     window.show();
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(path);
-    auto *timeline = window.findChild<TimelineWidget *>("timeline");
-    auto *scroll = window.findChild<QScrollArea *>("timelineScroll");
+    auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
+    auto *scroll = window.findChild<QScrollArea *>(u"timelineScroll"_s);
     QCOMPARE(timeline->selection(), QDate(2026, 3, 9));
     QTest::qWait(50); // the person looks at the Overview first
-    window.findChild<QTabWidget *>("tabs")->setCurrentIndex(1);
+    window.findChild<QTabWidget *>(u"tabs"_s)->setCurrentIndex(1);
     auto centre = [&] { return scroll->horizontalScrollBar()->value() + scroll->viewport()->width() / 2; };
     const int x = timeline->xForDay(QDate(2026, 3, 9));
     // Within a scroll bar's width: the view may gain its vertical bar afterwards.
@@ -613,7 +620,7 @@ void TestOpenFile::selectedDayCentredWhenShown()
     QVERIFY(x < scroll->horizontalScrollBar()->value() + scroll->viewport()->width());
 
     // Switching to Days keeps the day in the middle.
-    window.findChild<QComboBox *>("zoomBox")->setCurrentIndex(0);
+    window.findChild<QComboBox *>(u"zoomBox"_s)->setCurrentIndex(0);
     const int wide = timeline->xForDay(QDate(2026, 3, 9));
     QTRY_VERIFY(wide >= scroll->horizontalScrollBar()->value()
                 && wide < scroll->horizontalScrollBar()->value() + scroll->viewport()->width());
@@ -631,11 +638,11 @@ void TestOpenFile::keyboardOnTheTimelinePage()
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
-    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentIndex(1);
-    auto *zoom = window.findChild<QComboBox *>("zoomBox");
-    auto *timeline = window.findChild<TimelineWidget *>("timeline");
-    auto *day = window.findChild<QTextBrowser *>("dayBrowser");
+    auto *zoom = window.findChild<QComboBox *>(u"zoomBox"_s);
+    auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
+    auto *day = window.findChild<QTextBrowser *>(u"dayBrowser"_s);
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     zoom->setFocus();
@@ -647,8 +654,8 @@ void TestOpenFile::keyboardOnTheTimelinePage()
         order << (qobject_cast<QCheckBox *>(focused) ? static_cast<QCheckBox *>(focused)->text()
                                                      : focused->objectName());
     }
-    QCOMPARE(order, (QStringList{"goToDateButton", "Well-being", "Energy", "Stress", "Triggers", "Energy plan",
-                                 "timeline", "dayBrowser"}));
+    QCOMPARE(order, (QStringList{u"goToDateButton"_s, u"Well-being"_s, u"Energy"_s, u"Stress"_s, u"Triggers"_s,
+                                 u"Energy plan"_s, u"timeline"_s, u"dayBrowser"_s}));
 
     timeline->setFocus();
     QCOMPARE(zoom->currentIndex(), 1);
@@ -681,22 +688,22 @@ void TestOpenFile::keyboardOnTheTimelinePage()
 void TestOpenFile::keysLeaveTheChartInView()
 {
     QJsonObject longer = content();
-    longer.insert("from", "2025-03-02");
-    longer.insert("to", "2026-09-15");
-    const QString path = writeExportFile(dir.path(), "wide.vindoro", longer, PASSWORD);
+    longer.insert(u"from"_s, u"2025-03-02"_s);
+    longer.insert(u"to"_s, u"2026-09-15"_s);
+    const QString path = writeExportFile(dir.path(), u"wide.vindoro"_s, longer, PASSWORD);
     MainWindow &window = *fixtureWindow;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(path);
-    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentIndex(1);
-    auto *zoom = window.findChild<QComboBox *>("zoomBox");
+    auto *zoom = window.findChild<QComboBox *>(u"zoomBox"_s);
     zoom->setCurrentIndex(0);
-    auto *timeline = window.findChild<TimelineWidget *>("timeline");
-    auto *scroll = window.findChild<QScrollArea *>("timelineScroll");
-    auto *day = window.findChild<QTextBrowser *>("dayBrowser");
+    auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
+    auto *scroll = window.findChild<QScrollArea *>(u"timelineScroll"_s);
+    auto *day = window.findChild<QTextBrowser *>(u"dayBrowser"_s);
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     timeline->setFocus();
@@ -765,10 +772,10 @@ void TestOpenFile::goToDate()
     dialogs->answers = {PASSWORD};
     window.openFile(kimFile);
     dialogs.reset(); // it would close the dialog of this test
-    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentIndex(1);
-    window.findChild<QComboBox *>("zoomBox")->setCurrentIndex(0);
-    auto *timeline = window.findChild<TimelineWidget *>("timeline");
+    window.findChild<QComboBox *>(u"zoomBox"_s)->setCurrentIndex(0);
+    auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
     QCOMPARE(timeline->selection(), QDate(2026, 3, 9)); // the last day with entries
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -791,14 +798,14 @@ void TestOpenFile::goToDate()
     });
     answer.start(10);
     if (byButton)
-        window.findChild<QPushButton *>("goToDateButton")->click();
+        window.findChild<QPushButton *>(u"goToDateButton"_s)->click();
     else
         QTest::keyClick(tabs->tabBar(), Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(seen, (QStringList{"Go to date", "2026-03-02", "2026-03-15", "2026-03-09"}));
+    QCOMPARE(seen, (QStringList{u"Go to date"_s, u"2026-03-02"_s, u"2026-03-15"_s, u"2026-03-09"_s}));
     QCOMPARE(timeline->selection(), selected);
-    const QString report = window.findChild<QTextBrowser *>("dayBrowser")->toPlainText();
+    const QString report = window.findChild<QTextBrowser *>(u"dayBrowser"_s)->toPlainText();
     QVERIFY2(report.startsWith(QLocale().toString(selected, QLocale::LongFormat)), qPrintable(report.left(40)));
-    auto *scroll = window.findChild<QScrollArea *>("timelineScroll");
+    auto *scroll = window.findChild<QScrollArea *>(u"timelineScroll"_s);
     const int centre = scroll->horizontalScrollBar()->value() + scroll->viewport()->width() / 2;
     const int x = timeline->xForDay(selected);
     QVERIFY2(x >= scroll->horizontalScrollBar()->value()

@@ -19,6 +19,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 class TestPlacement : public QObject
 {
     Q_OBJECT
@@ -85,12 +87,16 @@ void TestPlacement::timelineInASmallWindow()
     QJsonArray triggers;
     for (int day = 1; day <= 28; ++day) {
         const QString stamp = QStringLiteral("2026-02-%1T09:00:00").arg(day, 2, 10, QLatin1Char('0'));
-        moods.append(QJsonObject{{"stamp", stamp}, {"emotion", day % 5}, {"energy", 50}, {"stress", 40}});
-        triggers.append(QJsonObject{{"stamp", stamp},
-                                    {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", day % 10}}}}});
+        moods.append(QJsonObject{{u"stamp"_s, stamp}, {u"emotion"_s, day % 5}, {u"energy"_s, 50}, {u"stress"_s, 40}});
+        triggers.append(
+            QJsonObject{{u"stamp"_s, stamp},
+                        {u"items"_s, QJsonArray{QJsonObject{{u"name"_s, u"Noise"_s}, {u"intensity"_s, day % 10}}}}});
     }
-    const QJsonObject content{
-        {"from", "2026-02-01"}, {"to", "2026-02-28"}, {"moods", moods}, {"triggers", triggers}, {"energyBudget", 12}};
+    const QJsonObject content{{u"from"_s, u"2026-02-01"_s},
+                              {u"to"_s, u"2026-02-28"_s},
+                              {u"moods"_s, moods},
+                              {u"triggers"_s, triggers},
+                              {u"energyBudget"_s, 12}};
     ExportOptions options;
     options.iterations = CryptoLibrary::MIN_ITERATIONS;
     const QByteArray file = writeExport(QJsonDocument(content).toJson(), QStringLiteral("small"), options);

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The definition of the web's accessibility guidelines, written out here so
@@ -99,31 +101,34 @@ QByteArray sampleExport(const QString &password)
     QJsonArray activities;
     for (int day = 1; day <= 28; ++day) {
         const QString date = QStringLiteral("2026-02-%1").arg(day, 2, 10, QLatin1Char('0'));
-        moods.append(
-            QJsonObject{{"stamp", date + QStringLiteral("T09:00:00")},
-                        {"emotion", day % 5},
-                        {"energy", 20 + day * 2},
-                        {"stress", 70 - day},
-                        {"scales", QJsonArray{QJsonObject{{"name", "Pain"}, {"type", 2}, {"value", day % 10}}}},
-                        {"notes", "Walked by the river, slept well afterwards."}});
         moods.append(QJsonObject{
-            {"stamp", date + QStringLiteral("T19:00:00")}, {"emotion", (day + 2) % 5}, {"energy", 50}, {"stress", 40}});
-        triggers.append(
-            QJsonObject{{"stamp", date + QStringLiteral("T12:00:00")},
-                        {"items", QJsonArray{QJsonObject{{"name", "Noise"}, {"intensity", 1 + day % 10}}}}});
-        activities.append(QJsonObject{{"day", date}, {"time", "10:00"}, {"name", "Work"}, {"cost", day % 7}});
+            {u"stamp"_s, date + QStringLiteral("T09:00:00")},
+            {u"emotion"_s, day % 5},
+            {u"energy"_s, 20 + day * 2},
+            {u"stress"_s, 70 - day},
+            {u"scales"_s, QJsonArray{QJsonObject{{u"name"_s, u"Pain"_s}, {u"type"_s, 2}, {u"value"_s, day % 10}}}},
+            {u"notes"_s, u"Walked by the river, slept well afterwards."_s}});
+        moods.append(QJsonObject{{u"stamp"_s, date + QStringLiteral("T19:00:00")},
+                                 {u"emotion"_s, (day + 2) % 5},
+                                 {u"energy"_s, 50},
+                                 {u"stress"_s, 40}});
+        triggers.append(QJsonObject{
+            {u"stamp"_s, date + QStringLiteral("T12:00:00")},
+            {u"items"_s, QJsonArray{QJsonObject{{u"name"_s, u"Noise"_s}, {u"intensity"_s, 1 + day % 10}}}}});
+        activities.append(
+            QJsonObject{{u"day"_s, date}, {u"time"_s, u"10:00"_s}, {u"name"_s, u"Work"_s}, {u"cost"_s, day % 7}});
     }
-    const QJsonObject content{
-        {"name", "Alex"},
-        {"from", "2026-02-01"},
-        {"to", "2026-02-28"},
-        {"moods", moods},
-        {"triggers", triggers},
-        {"activities", activities},
-        {"routines",
-         QJsonArray{QJsonObject{
-             {"name", "Morning"}, {"steps", QJsonArray{"a", "b"}}, {"done", QJsonObject{{"2026-02-28", 1}}}}}},
-        {"aboutMe", QJsonArray{QJsonObject{{"heading", "What helps"}, {"text", "Quiet mornings and a walk."}}}}};
+    const QJsonObject content{{u"name"_s, u"Alex"_s},
+                              {u"from"_s, u"2026-02-01"_s},
+                              {u"to"_s, u"2026-02-28"_s},
+                              {u"moods"_s, moods},
+                              {u"triggers"_s, triggers},
+                              {u"activities"_s, activities},
+                              {u"routines"_s, QJsonArray{QJsonObject{{u"name"_s, u"Morning"_s},
+                                                                     {u"steps"_s, QJsonArray{u"a"_s, u"b"_s}},
+                                                                     {u"done"_s, QJsonObject{{u"2026-02-28"_s, 1}}}}}},
+                              {u"aboutMe"_s, QJsonArray{QJsonObject{{u"heading"_s, u"What helps"_s},
+                                                                    {u"text"_s, u"Quiet mornings and a walk."_s}}}}};
     ExportOptions options;
     options.iterations = CryptoLibrary::MIN_ITERATIONS;
     return writeExport(QJsonDocument(content).toJson(), password, options);
@@ -206,12 +211,12 @@ void TestReadability::pages()
         QVERIFY(QTest::qWaitForWindowExposed(reader));
         browser = reader->findChild<QTextBrowser *>(QStringLiteral("wholeText"));
     } else {
-        const QHash<QString, std::pair<int, const char *>> where{{"overview", {0, "overviewBrowser"}},
-                                                                 {"patterns", {2, "patternsBrowser"}},
-                                                                 {"about me", {4, "aboutMeBrowser"}},
-                                                                 {"day", {1, "dayBrowser"}}};
+        const QHash<QString, std::pair<int, QString>> where{{u"overview"_s, {0, u"overviewBrowser"_s}},
+                                                            {u"patterns"_s, {2, u"patternsBrowser"_s}},
+                                                            {u"about me"_s, {4, u"aboutMeBrowser"_s}},
+                                                            {u"day"_s, {1, u"dayBrowser"_s}}};
         tabs->setCurrentIndex(where.value(page).first);
-        browser = window.findChild<QTextBrowser *>(QLatin1String(where.value(page).second));
+        browser = window.findChild<QTextBrowser *>(where.value(page).second);
     }
     QVERIFY(browser);
     QTRY_VERIFY(browser->isVisible());

@@ -24,6 +24,8 @@
 #endif
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -63,9 +65,9 @@ static QString translatedToolkitText()
 // The collection holds exactly its three files, each stored as it should be.
 void TestStartup::resources()
 {
-    QCOMPARE(QDir(QStringLiteral(":/viewer")).entryList(QDir::Files), QStringList{"icon.png"});
+    QCOMPARE(QDir(QStringLiteral(":/viewer")).entryList(QDir::Files), QStringList{u"icon.png"_s});
     QCOMPARE(QDir(QStringLiteral(":/viewer/translations")).entryList(),
-             (QStringList{"qtbase_de.qm", "viewer_de.qm", "viewer_en.qm"}));
+             (QStringList{u"qtbase_de.qm"_s, u"viewer_de.qm"_s, u"viewer_en.qm"_s}));
     QCOMPARE(QResource(PROGRAM_CATALOGUE).compressionAlgorithm(), QResource::NoCompression);
     QCOMPARE(QResource(TOOLKIT_CATALOGUE).compressionAlgorithm(), QResource::ZlibCompression);
     const QImage icon(QStringLiteral(":/viewer/icon.png"));
@@ -79,8 +81,8 @@ void TestStartup::catalogues_data()
     QTest::addColumn<QString>("programText");
     QTest::addColumn<QString>("toolkitText");
     QTest::addColumn<QStringList>("plurals"); // of 1 and of 3
-    const QStringList german{"1 Stimmung", "3 Stimmungen"};
-    const QStringList english{"1 mood", "3 moods"};
+    const QStringList german{u"1 Stimmung"_s, u"3 Stimmungen"_s};
+    const QStringList english{u"1 mood"_s, u"3 moods"_s};
     QTest::newRow("German, Germany") << "de_DE"
                                      << "Das bin ich"
                                      << "Abbrechen" << german;
@@ -149,12 +151,13 @@ void TestStartup::startupFile_data()
     QTest::addColumn<QString>("expected");
     const QString program = QStringLiteral("vindoro-viewer");
     QTest::newRow("no argument") << QString() << QStringList{program} << QString();
-    QTest::newRow("one path") << QString() << QStringList{program, "a.vindoro"} << "a.vindoro";
+    QTest::newRow("one path") << QString() << QStringList{program, u"a.vindoro"_s} << u"a.vindoro"_s;
     QTest::newRow("two paths, first wins")
-        << QString() << QStringList{program, "a.vindoro", "b.vindoro"} << "a.vindoro";
-    QTest::newRow("empty first argument") << QString() << QStringList{program, "", "b.vindoro"} << QString();
-    QTest::newRow("options are not parsed") << QString() << QStringList{program, "--help"} << "--help";
-    QTest::newRow("file-open event wins") << "event.vindoro" << QStringList{program, "a.vindoro"} << "event.vindoro";
+        << QString() << QStringList{program, u"a.vindoro"_s, u"b.vindoro"_s} << u"a.vindoro"_s;
+    QTest::newRow("empty first argument") << QString() << QStringList{program, u""_s, u"b.vindoro"_s} << QString();
+    QTest::newRow("options are not parsed") << QString() << QStringList{program, u"--help"_s} << u"--help"_s;
+    QTest::newRow("file-open event wins")
+        << u"event.vindoro"_s << QStringList{program, u"a.vindoro"_s} << u"event.vindoro"_s;
 }
 
 void TestStartup::startupFile()
@@ -215,7 +218,7 @@ void TestStartup::fileOpenBeforeWindow()
     QCOMPARE(app()->pendingFile, QStringLiteral("/nonexistent/second.vindoro"));
     QTest::qWait(50);
     QVERIFY(watcher.seen.isEmpty()); // nothing is opened before there is a window
-    QCOMPARE(::startupFile(app()->pendingFile, {"viewer", "argument.vindoro"}),
+    QCOMPARE(::startupFile(app()->pendingFile, {u"viewer"_s, u"argument.vindoro"_s}),
              QStringLiteral("/nonexistent/second.vindoro"));
     app()->pendingFile.clear();
 }

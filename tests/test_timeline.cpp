@@ -19,6 +19,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 ExportData period(const QDate &from, const QDate &to)
@@ -310,10 +312,10 @@ void TestTimeline::painting()
 {
     ExportData data = period(FROM, FROM.addDays(9)); // Monday to the Wednesday after
     data.energyBudget = 12;
-    data.triggers = {TriggerEntry{QDateTime(FROM.addDays(1), QTime(9, 0), Qt::UTC), QString(), {{"Noise", 10}}}};
-    data.activities = {Activity{FROM.addDays(2), QString(), 0, "Work", 20, false},
-                       Activity{FROM.addDays(2), QString(), 0, "Nap", -10, false},
-                       Activity{FROM.addDays(3), QString(), 0, "Work", 20, false}};
+    data.triggers = {TriggerEntry{QDateTime(FROM.addDays(1), QTime(9, 0), Qt::UTC), QString(), {{u"Noise"_s, 10}}}};
+    data.activities = {Activity{FROM.addDays(2), QString(), 0, u"Work"_s, 20, false},
+                       Activity{FROM.addDays(2), QString(), 0, u"Nap"_s, -10, false},
+                       Activity{FROM.addDays(3), QString(), 0, u"Work"_s, 20, false}};
     data.summarize();
     TimelineWidget widget;
     widget.resize(400, 420);
@@ -346,10 +348,10 @@ void TestTimeline::extremePlanPainting()
 {
     ExportData data = period(FROM, FROM.addDays(3));
     data.energyBudget = std::numeric_limits<int>::min();
-    data.activities = {Activity{FROM, QString(), 0, "Work", 2000000000, false},
-                       Activity{FROM.addDays(1), QString(), 0, "Work", std::numeric_limits<int>::max(), false},
-                       Activity{FROM.addDays(1), QString(), 0, "Work", std::numeric_limits<int>::max(), false},
-                       Activity{FROM.addDays(2), QString(), 0, "Nap", std::numeric_limits<int>::min(), false}};
+    data.activities = {Activity{FROM, QString(), 0, u"Work"_s, 2000000000, false},
+                       Activity{FROM.addDays(1), QString(), 0, u"Work"_s, std::numeric_limits<int>::max(), false},
+                       Activity{FROM.addDays(1), QString(), 0, u"Work"_s, std::numeric_limits<int>::max(), false},
+                       Activity{FROM.addDays(2), QString(), 0, u"Nap"_s, std::numeric_limits<int>::min(), false}};
     data.summarize();
     TimelineWidget widget;
     widget.resize(400, 420);
@@ -388,10 +390,10 @@ void TestTimeline::outsideDaysPainted()
     QFETCH(bool, cached);
     ExportData data = period(FROM, FROM.addDays(9));
     data.energyBudget = 12;
-    data.triggers = {TriggerEntry{QDateTime(FROM.addDays(-1), QTime(9, 0), Qt::UTC), QString(), {{"Noise", 10}}},
-                     TriggerEntry{QDateTime(FROM.addDays(10), QTime(9, 0), Qt::UTC), QString(), {{"Noise", 10}}}};
-    data.activities = {Activity{FROM.addDays(-1), QString(), 0, "Work", 20, false},
-                       Activity{FROM.addDays(10), QString(), 0, "Work", 5, false}};
+    data.triggers = {TriggerEntry{QDateTime(FROM.addDays(-1), QTime(9, 0), Qt::UTC), QString(), {{u"Noise"_s, 10}}},
+                     TriggerEntry{QDateTime(FROM.addDays(10), QTime(9, 0), Qt::UTC), QString(), {{u"Noise"_s, 10}}}};
+    data.activities = {Activity{FROM.addDays(-1), QString(), 0, u"Work"_s, 20, false},
+                       Activity{FROM.addDays(10), QString(), 0, u"Work"_s, 5, false}};
     data.summarize();
     TimelineWidget widget;
     widget.setLayerCached(cached);
@@ -480,9 +482,9 @@ static ExportData varied(int days)
                                         (i * 37 + k * 11) % 101, (i * 53 + 17 * k) % 101));
         if (i % 3 == 0)
             data.triggers.append(
-                TriggerEntry{QDateTime(day, QTime(12, 0), Qt::UTC), QString(), {{"Noise", 1 + i % 10}}});
+                TriggerEntry{QDateTime(day, QTime(12, 0), Qt::UTC), QString(), {{u"Noise"_s, 1 + i % 10}}});
         if (i % 4 != 1)
-            data.activities.append(Activity{day, QString(), 0, "Work", (i * 5) % 17 - 3, false});
+            data.activities.append(Activity{day, QString(), 0, u"Work"_s, (i * 5) % 17 - 3, false});
     }
     data.summarize();
     return data;
@@ -772,10 +774,10 @@ void TestTimeline::tooltipText()
     const QDateTime morning(FROM, QTime(8, 0), Qt::UTC);
     // Well-being 75 and 50 average 62.5, stress 30 and 45 average 37.5.
     data.moods = {moodEntry(morning, 1, 40, 30), moodEntry(morning.addSecs(3600), 2, 60, 45)};
-    data.triggers = {TriggerEntry{morning, QString(), {{"Work", 4}, {"<Noise", 7}}}};
-    data.activities = {Activity{FROM, QString(), 0, "Work", 5, false},
-                       Activity{FROM.addDays(1), QString(), 0, "Nap", -3, false}};
-    data.routines = {Routine{"R", "k", {"a", "b"}, {{FROM.addDays(2), 2}}}};
+    data.triggers = {TriggerEntry{morning, QString(), {{u"Work"_s, 4}, {u"<Noise"_s, 7}}}};
+    data.activities = {Activity{FROM, QString(), 0, u"Work"_s, 5, false},
+                       Activity{FROM.addDays(1), QString(), 0, u"Nap"_s, -3, false}};
+    data.routines = {Routine{u"R"_s, u"k"_s, {u"a"_s, u"b"_s}, {{FROM.addDays(2), 2}}}};
     data.summarize();
     TimelineWidget widget;
     widget.setData(&data);
