@@ -473,12 +473,12 @@ def test_browser(kind, written, listener, independent):
             seconds = time.monotonic() - started
             longest = browser.script("clearInterval(window.__ticks); return Math.max.apply(null, window.__gaps);")
             shape = "in lines" if breaks else "without a line break"
+            # Figures, not checks: the machine's load decides them (bench/bench_page.py
+            # measures them against a reference taken in the same run).
             print("TIME  %s: Enter to content shown, %s %s: %.2f s; longest time without an answer: %.0f ms"
                   % (name, label, shape, seconds, longest))
-            check(longest < 500, "%s: the page answers while the %s content %s opens" % (name, label, shape))
             check(result == "open" and shown == js_length(words(size, breaks)),
                   "%s: the %s content %s opens whole (%s characters)" % (name, label, shape, shown))
-            check(seconds < 4.0, "%s: the %s content %s opens within 4 s" % (name, label, shape))
     finally:
         browser.quit()
 
