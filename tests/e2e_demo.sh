@@ -32,6 +32,10 @@ start_viewer() {
 
 fail() {
     echo "FAIL: $1"
+    # What became of the display: seen dying between the two parts on a
+    # busy machine, with "could not connect to display" from the program.
+    echo "X server on $DISPLAY alive: $(xdotool getdisplaygeometry >/dev/null 2>&1 && echo yes || echo no)"
+    cat "$work/xvfb.log"
     xdotool search --name . getwindowname %@ 2>/dev/null | sed 's/^/  window: /'
     cat "$work/viewer.log"
     exit 1
@@ -46,7 +50,11 @@ echo "opened: the title is '$title'"
 kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null
 
-# A wrong password brings the dialog back.
+# A wrong password brings the dialog back: with an X server of its own, so
+# that this part does not depend on the first part's server outliving it.
+kill "${pids[0]}" 2>/dev/null
+wait "${pids[0]}" 2>/dev/null
+start_xvfb || { echo "FAIL: Xvfb did not start again"; cat "$work/xvfb.log"; exit 1; }
 start_viewer
 dialog=$(wait_window 30 '^Password$') || fail "no password dialog after the second start"
 answer "$dialog" "not-the-password"
