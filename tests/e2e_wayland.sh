@@ -62,13 +62,34 @@ keys() {
     xdotool key --delay 80 "$@"
 }
 
+# Until the compositor has given the keyboard to a surface after the line
+# that names the dialog: keys typed before that go nowhere.
+wait_keyboard() {
+    local after
+    after=$(grep -n 'set_title("Password")' "$log" | tail -n 1 | cut -d: -f1)
+    for _ in $(seq 300); do
+        tail -n +"${after:-1}" "$log" | grep -q 'wl_keyboard@[0-9]*\.enter(' && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+type_password() {
+    xdotool windowfocus "$compositor" 2>/dev/null
+    sleep 0.2
+    xdotool type --delay 20 "$password"
+    keys Return
+}
+
 wait_title "Password" 60 || fail "no password dialog"
-sleep 0.5
-xdotool windowfocus "$compositor" 2>/dev/null
-sleep 0.2
-xdotool type --delay 20 "$password"
-keys Return
-wait_title "$title" 60 || fail "the file did not open: the title is not '$title'"
+wait_keyboard || fail "the password dialog never got the keyboard"
+sleep 0.3
+type_password
+if ! wait_title "$title" 30; then
+    # A key lost on the way (a slow, sanitized build): the field emptied and typed again.
+    wait_title "Password" 5 && keys ctrl+a BackSpace && type_password
+    wait_title "$title" 60 || fail "the file did not open: the title is not '$title'"
+fi
 echo "opened: the title is '$title'"
 # Every page, by the keys: Timeline, Patterns, Entries, About me, back to Overview.
 for _ in 1 2 3 4 5; do
