@@ -165,7 +165,7 @@ void EntriesFilter::watch(QTableWidget *table)
 
 void EntriesFilter::readAhead()
 {
-    // The shown table first, then the others the person has looked at.
+    // The shown table only: another one is read once it is shown.
     auto *current = qobject_cast<QTableWidget *>(tables->currentWidget());
     if (current && current->isVisible() && !readSome(current, QDeadlineTimer(READ_AHEAD_SLICE_MS)))
         return;

@@ -124,16 +124,10 @@ MainWindow::MainWindow(QWidget *parent)
     entriesTabs->setObjectName(QStringLiteral("entriesTabs"));
     entriesPage = entriesTabs;
     entriesFilter = new EntriesFilter(entriesTabs);
-    // On the result pages' tab widget, so that it also works while the
-    // page's tab has the keyboard; live only while Entries is the current page.
-    auto *findShortcut = new QShortcut(QKeySequence::Find, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    findShortcut->setEnabled(false);
-    connect(findShortcut, &QShortcut::activated, this, [this] {
+    addPageShortcut(&MainWindow::entriesPage, QKeySequence::Find, [this] {
         entriesFilter->field()->setFocus(Qt::ShortcutFocusReason);
         entriesFilter->field()->selectAll();
     });
-    connect(tabs, &QTabWidget::currentChanged, this,
-            [this, findShortcut] { findShortcut->setEnabled(tabs->currentWidget() == entriesPage); });
 
     // The pages live as long as the window; they are only added to and removed
     // from the tabs. Parenting them here keeps them alive while not shown.
@@ -329,24 +323,11 @@ QWidget *MainWindow::createTimelinePage()
     };
     const std::pair<QKeySequence, int> zoomKeys[] = {
         {QKeySequence(Qt::Key_Plus), -1}, {QKeySequence(Qt::Key_Equal), -1}, {QKeySequence(Qt::Key_Minus), 1}};
-    // On the tab widget, so that they also work while the page's tab has the
-    // keyboard; live only while the Timeline page is the current one.
-    QList<QShortcut *> pageShortcuts;
-    auto pageShortcut = [&](const QKeySequence &keys, const std::function<void()> &action) {
-        auto *shortcut = new QShortcut(keys, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        shortcut->setEnabled(false);
-        connect(shortcut, &QShortcut::activated, this, action);
-        pageShortcuts.append(shortcut);
-    };
     for (const auto &[keys, step] : zoomKeys) {
         const int by = step;
-        pageShortcut(keys, [stepZoom, by] { stepZoom(by); });
+        addPageShortcut(&MainWindow::timelinePage, keys, [stepZoom, by] { stepZoom(by); });
     }
-    pageShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), [this] { goToDate(); });
-    connect(tabs, &QTabWidget::currentChanged, this, [this, pageShortcuts] {
-        for (QShortcut *shortcut : pageShortcuts)
-            shortcut->setEnabled(tabs->currentWidget() == timelinePage);
-    });
+    addPageShortcut(&MainWindow::timelinePage, QKeySequence(Qt::CTRL | Qt::Key_G), [this] { goToDate(); });
     new WheelZoom(timeline, stepZoom);
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         if (centrePending && tabs->currentWidget() == timelinePage)
@@ -597,6 +578,18 @@ void MainWindow::showDay(const QDate &day)
     if (!exportData.loaded || !day.isValid())
         return;
     dayBrowser->setHtml(Analysis::dayHtml(exportData, day));
+}
+
+// On the result pages' tab widget, so that the keys also work while the
+// page's own tab has the keyboard; live only while that page is current.
+void MainWindow::addPageShortcut(QWidget *MainWindow::*page, const QKeySequence &keys,
+                                 const std::function<void()> &action)
+{
+    auto *shortcut = new QShortcut(keys, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    shortcut->setEnabled(false);
+    connect(shortcut, &QShortcut::activated, this, action);
+    connect(tabs, &QTabWidget::currentChanged, shortcut,
+            [this, shortcut, page] { shortcut->setEnabled(tabs->currentWidget() == this->*page); });
 }
 
 void MainWindow::goToDate()

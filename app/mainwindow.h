@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QAction;
+class QKeySequence;
 class QCheckBox;
 class QComboBox;
 class QScrollArea;
@@ -74,6 +76,8 @@ private:
     void fitToScreen();
     void centreSelectedDay();
     void keepChartRoom();
+    // Keys that act only while the given page (a member naming it) is current.
+    void addPageShortcut(QWidget *MainWindow::*page, const QKeySequence &keys, const std::function<void()> &action);
     // Opens a window that shows the text whole, part by part.
     void readWholeText(const QString &title, const QString &text);
     [[nodiscard]] QTableWidget *createTable(const QStringList &headers) const;

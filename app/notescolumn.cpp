@@ -46,7 +46,7 @@ private:
         if (notes < 0)
             return;
         QHeaderView *header = table->horizontalHeader();
-        const int view = table->viewport()->width();
+        const int view = viewport->width();
         int others = 0;
         for (int c = 0; c < notes; ++c) {
             if (!header->isSectionHidden(c))

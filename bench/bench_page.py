@@ -27,20 +27,19 @@ os.environ["BROWSER_PAGE_REEXEC"] = "1"
 sys.path.insert(0, os.path.join(HERE, "..", "tests"))
 import browser_page as page  # noqa: E402
 
+# Started by a synchronous script; its result is polled.
 REFERENCE = """
-var done = arguments[arguments.length - 1];
+window.__ref = null;
 var subtle = window.crypto.subtle;
 var started = performance.now();
 subtle.importKey("raw", new TextEncoder().encode("amber-kite-44"), "PBKDF2", false, ["deriveBits"]).then(function (key) {
   return subtle.deriveBits({name: "PBKDF2", hash: "SHA-256", salt: new Uint8Array(16), iterations: 310000}, key, 512);
-}).then(function () { done(performance.now() - started); });
+}).then(function () { window.__ref = performance.now() - started; });
 """
 
 
 def reference(browser):
-    # An asynchronous script through the synchronous call: poll a global.
-    browser.script("window.__ref = null; var finish = function (v) { window.__ref = v; };"
-                   + REFERENCE.replace("var done = arguments[arguments.length - 1];", "var done = finish;"))
+    browser.script(REFERENCE)
     return page.wait_for(browser, "return window.__ref;") / 1000.0
 
 
@@ -60,15 +59,11 @@ def main():
                 times, waits = [], []
                 for _ in range(RUNS):
                     browser.get("file://" + path)
-                    browser.script("window.__gaps = [0]; var last = performance.now();"
-                                   "window.__ticks = setInterval(function () { var now = performance.now();"
-                                   " window.__gaps.push(now - last); last = now; }, 10);")
+                    page.start_ticks(browser)
                     _, started = page.type_and_open(browser, page.PASSWORD)
-                    page.wait_for(browser, "var d = document.getElementById('frame').contentDocument;"
-                                  "return d && d.URL === 'about:srcdoc' && d.body.hasAttribute('data-complete');")
+                    page.wait_for(browser, page.COMPLETE_LENGTH)
                     times.append(time.monotonic() - started)
-                    waits.append(browser.script(
-                        "clearInterval(window.__ticks); return Math.max.apply(null, window.__gaps);"))
+                    waits.append(page.longest_tick(browser))
                 shape = "in lines" if breaks else "without a line break"
                 opened = statistics.median(times)
                 print("%s: %s %s: %.2f s = %.1fx the reference; longest time without an answer %.0f ms"

@@ -311,6 +311,23 @@ def words(size, line_breaks=True):
     return text[:size]
 
 
+def start_ticks(browser):
+    """The longest the page's thread is kept from answering, from now on:
+    the largest gap between ticks of a 10 ms timer (read with longest_tick)."""
+    browser.script("window.__gaps = [0]; var last = performance.now();"
+                   "window.__ticks = setInterval(function () { var now = performance.now();"
+                   " window.__gaps.push(now - last); last = now; }, 10);")
+
+
+def longest_tick(browser):
+    return browser.script("clearInterval(window.__ticks); return Math.max.apply(null, window.__gaps);")
+
+
+COMPLETE_LENGTH = ("var d = document.getElementById('frame').contentDocument;"
+                   "return d && d.URL === 'about:srcdoc' && d.body.hasAttribute('data-complete')"
+                   " ? d.body.textContent.length : null;")
+
+
 def js_length(text):
     """The length of a text as the browser counts it, in UTF-16 code units."""
     return len(text.encode("utf-16-le")) // 2
@@ -461,17 +478,11 @@ def test_browser(kind, written, listener, independent):
 
         for label, size, breaks, path in written["sizes"]:
             browser.get("file://" + path)
-            # The longest the page's thread is kept from answering while it
-            # opens: the largest gap between ticks of a 10 ms timer.
-            browser.script("window.__gaps = [0]; var last = performance.now();"
-                           "window.__ticks = setInterval(function () { var now = performance.now();"
-                           " window.__gaps.push(now - last); last = now; }, 10);")
+            start_ticks(browser)
             result, started = type_and_open(browser, PASSWORD)
-            shown = wait_for(browser, "var d = document.getElementById('frame').contentDocument;"
-                             "return d && d.URL === 'about:srcdoc' && d.body.hasAttribute('data-complete')"
-                             " ? d.body.textContent.length : null;")
+            shown = wait_for(browser, COMPLETE_LENGTH)
             seconds = time.monotonic() - started
-            longest = browser.script("clearInterval(window.__ticks); return Math.max.apply(null, window.__gaps);")
+            longest = longest_tick(browser)
             shape = "in lines" if breaks else "without a line break"
             # Figures, not checks: the machine's load decides them (bench/bench_page.py
             # measures them against a reference taken in the same run).

@@ -3,21 +3,29 @@
 # program without its German translation, or unused, a translation of a text
 # the program no longer has; and the same for the English plural forms.
 file(MAKE_DIRECTORY "${WORK_DIR}")
-set(copy "${WORK_DIR}/viewer_de.ts")
-configure_file("${TS}" "${copy}" COPYONLY)
 set(dirs "")
 foreach(dir app analysis crypto data timeline)
     if(IS_DIRECTORY "${SOURCE_DIR}/${dir}")
         list(APPEND dirs "${SOURCE_DIR}/${dir}")
     endif()
 endforeach()
-execute_process(
-    COMMAND "${LUPDATE}" -silent -locations none -extensions cpp,h ${dirs} -ts "${copy}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "lupdate failed: ${out}${err}")
-endif()
-file(READ "${copy}" text)
+
+# lupdate over the sources into a copy of a catalogue; the copy's text in OUT.
+function(refreshed_copy catalogue out)
+    get_filename_component(name "${catalogue}" NAME)
+    set(copy "${WORK_DIR}/${name}")
+    configure_file("${catalogue}" "${copy}" COPYONLY)
+    execute_process(
+        COMMAND "${LUPDATE}" -silent ${ARGN} -locations none -extensions cpp,h ${dirs} -ts "${copy}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE lupdate_out ERROR_VARIABLE lupdate_err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "lupdate failed: ${lupdate_out}${lupdate_err}")
+    endif()
+    file(READ "${copy}" text)
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+refreshed_copy("${TS}" text)
 string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*<translation type=\"unfinished\"" missing "${text}")
 list(LENGTH missing count)
 if(count GREATER 0)
@@ -36,15 +44,7 @@ message(STATUS "${total} messages, all translated")
 
 # The English catalogue holds the plural forms of every text with a count,
 # and nothing else.
-set(plurals "${WORK_DIR}/viewer_en.ts")
-configure_file("${TS_PLURALS}" "${plurals}" COPYONLY)
-execute_process(
-    COMMAND "${LUPDATE}" -silent -pluralonly -locations none -extensions cpp,h ${dirs} -ts "${plurals}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "lupdate failed: ${out}${err}")
-endif()
-file(READ "${plurals}" text)
+refreshed_copy("${TS_PLURALS}" text -pluralonly)
 string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*<translation type=\"(unfinished|vanished|obsolete)\"" open "${text}")
 list(LENGTH open count)
 if(count GREATER 0)

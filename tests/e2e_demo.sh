@@ -15,12 +15,7 @@ start_xvfb || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 # Types into the password dialog and confirms it.
 answer() {
     local dialog=$1 text=$2
-    for _ in $(seq 50); do
-        xdotool windowfocus "$dialog" 2>/dev/null
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break
-        sleep 0.1
-    done
-    sleep 0.3
+    focus_window "$dialog"
     xdotool type --delay 15 "$text"
     xdotool key Return
 }

@@ -24,14 +24,6 @@ start_xvfb || fail "Xvfb did not start"
 mkdir -m 700 "$work/runtime" "$work/home"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 
-focus() {
-    for _ in $(seq 50); do
-        xdotool windowfocus "$1" 2>/dev/null
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break
-        sleep 0.1
-    done
-    sleep 0.3
-}
 # A digest of the window's lower half, where the day report shows.
 report_digest() {
     xwd -silent -id "$1" 2>/dev/null | md5sum | cut -d' ' -f1
@@ -40,18 +32,18 @@ report_digest() {
 "$viewer" >"$work/viewer.log" 2>&1 &
 pids+=($!)
 welcome=$(wait_window 30 '^Vindoro Viewer$') || fail "no welcome window"
-focus "$welcome"
+focus_window "$welcome"
 xdotool key Return
 dialog=$(wait_window 30 '^Open Vindoro file$') || fail "Return on the welcome page did not open the file dialog"
-focus "$dialog"
+focus_window "$dialog"
 xdotool type --delay 10 "$demo"
 xdotool key Return
 password_dialog=$(wait_window 30 '^Password$') || fail "no password dialog after choosing the file"
-focus "$password_dialog"
+focus_window "$password_dialog"
 xdotool type --delay 15 "$password"
 xdotool key Return
 window=$(wait_window 60 "^$title\$") || fail "the file did not open"
-focus "$window"
+focus_window "$window"
 xdotool key ctrl+Tab
 sleep 0.5
 # Tab through zoom box and series boxes to the chart.

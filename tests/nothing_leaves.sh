@@ -39,19 +39,10 @@ strace -f -qq -e trace=%file,%network,%process -o "$log" "$viewer" "$demo" >"$wo
 tracer=$!
 pids+=($tracer)
 
-focus() {
-    for _ in $(seq 50); do
-        xdotool windowfocus "$1" 2>/dev/null
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break
-        sleep 0.1
-    done
-    sleep 0.3
-}
-
 enter_password() {
     local dialog
     dialog=$(wait_window 60 '^Password$') || { echo "FAIL: no password dialog ($1)"; cat "$work/viewer.log"; exit 1; }
-    focus "$dialog"
+    focus_window "$dialog"
     xdotool type --delay 15 "$password"
     xdotool key Return
     window=$(wait_window 60 "^$title\$") || { echo "FAIL: the file did not open ($1)"; exit 1; }
@@ -59,7 +50,7 @@ enter_password() {
 }
 
 close_file() {
-    focus "$window"
+    focus_window "$window"
     xdotool key --window "$window" ctrl+w
     sleep 0.5
     wait_window 10 '^Vindoro Viewer$' >/dev/null || { echo "FAIL: File > Close did not return to the welcome page"; exit 1; }
@@ -68,10 +59,10 @@ close_file() {
 open_dialog() {
     local welcome
     welcome=$(wait_window 10 '^Vindoro Viewer$') || { echo "FAIL: no welcome page"; exit 1; }
-    focus "$welcome"
+    focus_window "$welcome"
     xdotool key --window "$welcome" ctrl+o
     chooser=$(wait_window 30 '^Open Vindoro file$') || { echo "FAIL: File > Open showed no dialog"; exit 1; }
-    focus "$chooser"
+    focus_window "$chooser"
 }
 
 gone() {
@@ -100,7 +91,7 @@ open_dialog
 # close the completion's list: typed again until the dialog takes it.
 for _ in $(seq 4); do
     xdotool search --onlyvisible --name '^Open Vindoro file$' >/dev/null 2>&1 || break
-    focus "$chooser"
+    focus_window "$chooser"
     xdotool key ctrl+a
     xdotool type --delay 40 "demo.vindoro"
     sleep 0.7

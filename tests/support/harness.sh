@@ -7,6 +7,8 @@
 #   wait_window SECONDS PATTERN
 #                           prints the id of a visible window whose name
 #                           matches, once there is one; fails after SECONDS
+#   focus_window ID         gives the window the keyboard, once the server
+#                           says it has it (or after five seconds)
 
 require_tools() {
     local tool
@@ -47,4 +49,13 @@ wait_window() {
         sleep 0.1
     done
     return 1
+}
+
+focus_window() {
+    for _ in $(seq 50); do
+        xdotool windowfocus "$1" 2>/dev/null
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break
+        sleep 0.1
+    done
+    sleep 0.3
 }
