@@ -138,7 +138,16 @@ MainWindow::MainWindow(QWidget *parent)
     }
 
     stack->addWidget(tabs);
-    setCentralWidget(stack);
+    // On a screen smaller than the pages need (a laptop at 200 %, a large
+    // font) the window keeps within the screen and its content scrolls,
+    // rather than the window running off the screen's edge.
+    auto *room = new QScrollArea;
+    room->setObjectName(QStringLiteral("windowRoom"));
+    room->setFrameShape(QFrame::NoFrame);
+    room->setFocusPolicy(Qt::NoFocus);
+    room->setWidgetResizable(true);
+    room->setWidget(stack);
+    setCentralWidget(room);
 
     statusBar()->showMessage(tr("Read only. The data is kept in memory only and is removed when the file is closed."),
                              0);

@@ -33,6 +33,9 @@ for _ in $(seq 300); do
 done
 [ -n "$compositor" ] || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
 for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+# The X keyboard to the compositor's window, once; weston hands it on to the
+# Wayland surface it has activated.
+focus_window "$compositor"
 
 log="$work/protocol.log"
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$viewer" "$demo" >"$log" 2>&1 &
@@ -56,41 +59,53 @@ wait_title() {
     return 1
 }
 
+# The compositor's X window has the X keyboard from the start (the test
+# gives it once, below): focusing it again before every key would make
+# weston take the keyboard from the program and give it back each time.
 keys() {
-    xdotool windowfocus "$compositor" 2>/dev/null
-    sleep 0.2
     xdotool key --delay 80 "$@"
 }
 
-# Until the compositor has given the keyboard to a surface after the line
-# that names the dialog: keys typed before that go nowhere.
+# Until the compositor has given the keyboard to the window titled $1. Keys
+# typed before that go to whichever surface had it: after the password
+# dialog's title, the main window still receives the keyboard first, and the
+# dialog only a moment later (on a busy machine, long enough to lose the
+# password's first keys). Read from the protocol log: the surface behind the
+# toplevel of that title, and the surface of the last keyboard enter.
+keyboard_on() {
+    awk -v title="set_title(\"$1\")" '
+        # The number after the first "NAME@" in the line.
+        function idof(name,    rest) {
+            rest = substr($0, index($0, name "@") + length(name) + 1)
+            sub(/[^0-9].*$/, "", rest)
+            return rest
+        }
+        /get_xdg_surface\(new id xdg_surface@/ { xdg[idof("xdg_surface")] = idof("wl_surface") }
+        /\.get_toplevel\(new id xdg_toplevel@/ { top[idof("xdg_toplevel")] = xdg[idof("xdg_surface")] }
+        index($0, title) && /xdg_toplevel@[0-9]*\.set_title/ { wanted = top[idof("xdg_toplevel")] }
+        /wl_keyboard@[0-9]*\.enter\(/ { focus = idof("wl_surface") }
+        /wl_keyboard@[0-9]*\.leave\(/ { focus = "" }
+        END { exit !(wanted != "" && focus == wanted) }
+    ' "$log"
+}
+
 wait_keyboard() {
-    local after
-    after=$(grep -n 'set_title("Password")' "$log" | tail -n 1 | cut -d: -f1)
     for _ in $(seq 300); do
-        tail -n +"${after:-1}" "$log" | grep -q 'wl_keyboard@[0-9]*\.enter(' && return 0
+        keyboard_on "$1" && return 0
+        kill -0 "$program" 2>/dev/null || return 1
         sleep 0.1
     done
     return 1
 }
 
-type_password() {
-    xdotool windowfocus "$compositor" 2>/dev/null
-    sleep 0.2
-    xdotool type --delay 20 "$password"
-    keys Return
-}
-
 wait_title "Password" 60 || fail "no password dialog"
-wait_keyboard || fail "the password dialog never got the keyboard"
-sleep 0.3
-type_password
-if ! wait_title "$title" 30; then
-    # A key lost on the way (a slow, sanitized build): the field emptied and typed again.
-    wait_title "Password" 5 && keys ctrl+a BackSpace && type_password
-    wait_title "$title" 60 || fail "the file did not open: the title is not '$title'"
-fi
+wait_keyboard "Password" || fail "the password dialog never got the keyboard"
+xdotool type --delay 20 "$password"
+keys Return
+wait_title "$title" 60 || fail "the file did not open: the title is not '$title'"
 echo "opened: the title is '$title'"
+# Closing the dialog takes the keyboard away until the main window has it again.
+wait_keyboard "$title" || fail "the main window never got the keyboard back"
 # Every page, by the keys: Timeline, Patterns, Entries, About me, back to Overview.
 for _ in 1 2 3 4 5; do
     keys ctrl+Tab

@@ -34,8 +34,11 @@ fi
 # The export to choose in the dialog, at a path typed whole.
 cp "$demo" "$work/home/Downloads/demo.vindoro"
 
-log="$work/trace.log"
-strace -f -qq -e trace=%file,%network,%process -o "$log" "$viewer" "$demo" >"$work/viewer.log" 2>&1 &
+# One trace file per thread (-ff): with all threads in one file, a call that
+# another thread interrupts is split into "<unfinished ...>" and "resumed>"
+# lines, and the half without its result looked like a call that succeeded.
+trace="$work/trace"
+strace -ff -qq -e trace=%file,%network,%process -o "$trace" "$viewer" "$demo" >"$work/viewer.log" 2>&1 &
 tracer=$!
 pids+=($tracer)
 
@@ -110,9 +113,9 @@ kill -0 "$tracer" 2>/dev/null && { echo "FAIL: the program did not quit"; exit 1
 
 found=$(awk '
     # Successful calls only: a look that finds nothing changes nothing. The
-    # second field is the call, as in "open(" or "mkdir(".
+    # first field is the call, as in "open(" or "mkdir(".
     / = -1 / { next }
-    { call = $2; sub(/\(.*/, "", call) }
+    { call = $1; sub(/\(.*/, "", call) }
     call == "execve" && !/vindoro-viewer"/ { print "program started: " $0; next }
     (call == "open" || call == "openat" || call == "creat") && /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/ \
         && !/"\/dev\/null"/ { print "written: " $0; next }
@@ -122,7 +125,7 @@ found=$(awk '
     (call == "connect" || call == "sendto" || call == "bind") && /AF_INET/ { print "network: " $0; next }
     (call == "connect" || call == "sendto" || call == "bind") && /AF_UNIX/ && !/X11-unix/ && !/nscd\/socket/ \
         { print "connected: " $0; next }
-' "$log")
+' "$trace".*)
 # What the home holds now: the export copied in, and nothing the viewer made.
 left=$(cd "$HOME" && find . -mindepth 1 ! -path ./Downloads ! -path ./Downloads/demo.vindoro)
 if [ -n "$found" ] || [ -n "$left" ]; then
@@ -131,7 +134,7 @@ if [ -n "$found" ] || [ -n "$left" ]; then
     [ -n "$left" ] && echo "left in the home folder: $left"
     exit 1
 fi
-opened=$(grep -c 'openat([^)]*demo.vindoro", O_RDONLY' "$log")
+opened=$(cat "$trace".* | grep -c 'openat([^)]*demo.vindoro", O_RDONLY')
 [ "$opened" -ge 2 ] || { echo "FAIL: the export was read $opened time(s), not through the dialog too"; exit 1; }
 echo "${QT_QPA_PLATFORMTHEME:-default theme}: opened from the command line and through the dialog (cancelled once)," \
     "showed every tab, closed and quit: nothing written, no socket but the display's"

@@ -124,13 +124,13 @@ void TestPlacement::timelineInASmallWindow()
     QVERIFY2(available.contains(window.frameGeometry()),
              qPrintable(QStringLiteral("window %1 on %2").arg(describe(window.frameGeometry()), describe(available))));
     QVERIFY2(day->height() >= 4 * day->fontMetrics().lineSpacing(), qPrintable(sizes));
-    if (window.size() == QSize(1024, 640)) {
-        QVERIFY2(!scroll->verticalScrollBar()->isVisible(), qPrintable(sizes));
-        QVERIFY2(chart->height() >= chart->minimumSizeHint().height(), qPrintable(sizes));
-    } else {
+    // The chart scrolls exactly when its room is lower than it needs.
+    const bool roomy = scroll->viewport()->height() >= chart->minimumSizeHint().height();
+    QVERIFY2(scroll->verticalScrollBar()->isVisible() == !roomy, qPrintable(sizes));
+    if (window.size() == QSize(1024, 640))
+        QVERIFY2(roomy, qPrintable(sizes));
+    else
         QVERIFY2(window.height() < 640, qPrintable(sizes));
-        QVERIFY2(scroll->verticalScrollBar()->isVisible(), qPrintable(sizes));
-    }
 }
 
 QTEST_MAIN(TestPlacement)

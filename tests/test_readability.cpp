@@ -51,10 +51,14 @@ struct Measured {
 
 // In a rectangle holding one line of text: the colour most pixels have is
 // what the text is drawn on; the pixel that differs most from it is the
-// text's own colour at the core of its strokes.
+// text's own colour at the core of its strokes. The area is in
+// device-independent pixels, the grabbed image at the ratio the test runs at.
 Measured measure(const QImage &image, const QRect &area)
 {
-    const QRect inside = area & image.rect();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect device =
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio).toAlignedRect();
+    const QRect inside = device & image.rect();
     QHash<QRgb, int> counts;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)

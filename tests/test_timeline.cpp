@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -266,10 +267,12 @@ void TestTimeline::hoverAndClick()
     QCOMPARE(widget.hover(), FROM);
     QTest::mouseMove(&widget, QPoint(75, 100));
     QCOMPARE(widget.hover(), FROM.addDays(1));
-    QTest::mouseMove(&widget, QPoint(55, 100)); // the axis area
+    // The axis area, a few pixels from the chart's edge: at a scale factor the
+    // test's whole-pixel point reaches the widget up to a pixel off.
+    QTest::mouseMove(&widget, QPoint(53, 100));
     QVERIFY(widget.hover().isNull());
 
-    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(55, 100));
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(53, 100));
     QCOMPARE(spy.count(), 0);
     QTest::mouseClick(&widget, Qt::RightButton, Qt::NoModifier, QPoint(90, 100));
     QCOMPARE(spy.count(), 0);
@@ -506,7 +509,8 @@ void TestTimeline::layerMatchesFullWalk_data()
 }
 
 // What the screen shows after a paint from the cached layer, a hover that
-// repaints only two columns and a scroll step, pixel for pixel the picture
+// repaints only two columns and a scroll step, at the scale factor the test
+// runs at, pixel for pixel the picture
 // that drawing the whole chart from scratch gives (at most 1 apart in each
 // channel, where antialiased edges were blended onto the cached layer).
 void TestTimeline::layerMatchesFullWalk()
@@ -514,21 +518,31 @@ void TestTimeline::layerMatchesFullWalk()
     QFETCH(int, pixels);
     QFETCH(int, position);
     const ExportData data = varied(200);
-    QScrollArea area;
+    // The offscreen platform hands out only the part of a window's picture
+    // that lies within its size in device-independent pixels, though the
+    // picture is in device pixels: a host that much larger keeps the chart
+    // within reach at every scale factor.
+    QWidget host;
+    auto *area = new QScrollArea(&host);
     auto *chart = new TimelineWidget;
-    area.setWidget(chart);
-    area.setWidgetResizable(true);
-    area.setFrameShape(QFrame::NoFrame);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QObject::connect(area.horizontalScrollBar(), &QScrollBar::valueChanged, chart, qOverload<>(&QWidget::update));
+    area->setWidget(chart);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, chart, qOverload<>(&QWidget::update));
     chart->setData(&data);
     chart->setPixelsPerDay(pixels);
-    area.resize(700, 420 + area.horizontalScrollBar()->sizeHint().height());
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    QScrollBar *bar = area.horizontalScrollBar();
-    bar->setValue(position == 0 ? 0 : position == 1 ? bar->maximum() / 2 : bar->maximum());
+    area->resize(700, 420 + area->horizontalScrollBar()->sizeHint().height());
+    host.resize(area->size() * int(std::ceil(host.devicePixelRatioF())));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const qreal ratio = host.devicePixelRatioF();
+    QScrollBar *bar = area->horizontalScrollBar();
+    // Scroll positions on whole device pixels at 1.25, 1.5 and 2, so that the
+    // chart's columns fall on the same device pixels as in the reference.
+    auto scrollTo = [bar](int value) { bar->setValue(value - value % 4); };
+    scrollTo(position == 0 ? 0 : position == 1 ? bar->maximum() / 2 : bar->maximum());
     QCoreApplication::processEvents();
 
     const QRect visible = chart->visibleRegion().boundingRect();
@@ -545,22 +559,29 @@ void TestTimeline::layerMatchesFullWalk()
     hoverOver(dayInView(5));
     QCOMPARE(chart->hover(), dayInView(5));
 
+    // Both pictures in device pixels, at the ratio the test runs at.
+    auto inDevicePixels = [ratio](const QRect &rect) {
+        return QRect(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
+                     qRound(rect.height() * ratio));
+    };
     auto compare = [&](const char *when) {
         const QRect shown = chart->visibleRegion().boundingRect();
-        const QPoint topLeft = chart->mapTo(&area, shown.topLeft());
-        const QImage screen = area.screen()
-                                  ->grabWindow(area.winId(), topLeft.x(), topLeft.y(), shown.width(), shown.height())
+        const QPoint topLeft = chart->mapTo(&host, shown.topLeft());
+        const QImage screen = host.screen()
+                                  ->grabWindow(host.winId(), topLeft.x(), topLeft.y(), shown.width(), shown.height())
                                   .toImage()
                                   .convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!screen.isNull());
         chart->setLayerCached(false);
-        QImage whole(chart->size(), QImage::Format_ARGB32);
+        QImage whole(inDevicePixels(chart->rect()).size(), QImage::Format_ARGB32);
+        whole.setDevicePixelRatio(ratio);
         whole.fill(Qt::red);
         chart->render(&whole, QPoint(), QRegion(chart->rect()));
         chart->setLayerCached(true);
-        const QImage reference = whole.copy(shown);
+        QImage reference = whole.copy(inDevicePixels(shown));
         QCOMPARE(screen.size(), reference.size());
         int differing = 0;
+        int beyondBlending = 0;
         int largest = 0;
         for (int y = 0; y < reference.height(); ++y) {
             const auto *a = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
@@ -570,16 +591,25 @@ void TestTimeline::layerMatchesFullWalk()
                                         std::abs(qBlue(a[x]) - qBlue(b[x]))});
                 if (d > 0)
                     ++differing;
+                if (d > 1)
+                    ++beyondBlending;
                 largest = std::max(largest, d);
             }
         }
-        QVERIFY2(largest <= 1, qPrintable(QStringLiteral("%1: %2 pixels differ, by up to %3")
-                                              .arg(QLatin1String(when))
-                                              .arg(differing)
-                                              .arg(largest)));
+        // At a fractional ratio a device pixel on a column's edge where two
+        // antialiased shapes meet may be blended in another order: a few such
+        // pixels, where a stale or torn column edge is hundreds.
+        const bool fractional = !qFuzzyCompare(ratio, std::round(ratio));
+        QVERIFY2(fractional ? beyondBlending <= 8 : largest <= 1,
+                 qPrintable(QStringLiteral("%1 at ratio %2: %3 pixels differ, %4 by more than 1, by up to %5")
+                                .arg(QLatin1String(when))
+                                .arg(ratio)
+                                .arg(differing)
+                                .arg(beyondBlending)
+                                .arg(largest)));
     };
     compare("after hovering");
-    bar->setValue(bar->value() + (position == 2 ? -40 : 40));
+    scrollTo(bar->value() + (position == 2 ? -40 : 40));
     QCoreApplication::processEvents();
     compare("after a scroll step");
 }

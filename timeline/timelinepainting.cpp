@@ -36,6 +36,14 @@ constexpr qint64 LAYER_BUDGET_BYTES = 48 * 1024 * 1024;
 // filling such a column in shorter pieces keeps it on this thread.
 constexpr int FILL_CHUNK_ROWS = 90;
 
+// The logical rectangle of the device pixels that a rectangle touches.
+QRectF coveredDevicePixels(const QRect &rect, qreal ratio)
+{
+    const QRectF device(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+    const QRect covered = device.toAlignedRect();
+    return QRectF(covered.x() / ratio, covered.y() / ratio, covered.width() / ratio, covered.height() / ratio);
+}
+
 void fillColumn(QPainter &painter, const QRect &rect, const QColor &color)
 {
     for (int top = rect.top(); top <= rect.bottom(); top += FILL_CHUNK_ROWS)
@@ -75,11 +83,16 @@ void TimelineWidget::paintEvent(QPaintEvent *event)
             const QRect column = QRect(columnLeft(day), CHART_TOP, pixelsPerDay, height() - 44) & exposed;
             if (column.isEmpty())
                 continue;
+            // At a fractional scale factor the column's edges fall inside
+            // device pixels, which the layer has already blended: those
+            // pixels are drawn afresh whole, so that they come out as in a
+            // paint of the whole chart.
+            const QRectF whole = coveredDevicePixels(column, ratio);
             painter.save();
-            painter.setClipRect(column);
-            painter.fillRect(column, background);
-            paintTints(painter, column, true);
-            paintLayer(painter, column);
+            painter.setClipRect(whole);
+            painter.fillRect(whole, background);
+            paintTints(painter, whole.toAlignedRect(), true);
+            paintLayer(painter, whole.toAlignedRect());
             painter.restore();
         }
     } else {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QToolTip>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -205,7 +206,7 @@ bool TimelineWidget::event(QEvent *event)
 
 void TimelineWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    const QDate day = dayAt(qRound(event->position().x()));
+    const QDate day = dayAt(qFloor(event->position().x()));
     if (day != hoveredDay) {
         updateColumn(hoveredDay);
         hoveredDay = day;
@@ -279,7 +280,7 @@ void TimelineWidget::focusOutEvent(QFocusEvent *event)
 
 void TimelineWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QDate day = dayAt(qRound(event->position().x()));
+    const QDate day = dayAt(qFloor(event->position().x()));
     if (!day.isValid() || event->button() != Qt::LeftButton)
         return;
     selectedDay = day;
@@ -310,11 +311,13 @@ void TimelineWidget::leaveEvent(QEvent *)
     hoveredDay = QDate();
 }
 
-// The hover tint covers one column: only that strip needs painting again.
+// The hover tint covers one column: only that strip needs painting again,
+// with a pixel around it, where at a fractional scale factor the tint's edge
+// shares a device pixel with its neighbour.
 void TimelineWidget::updateColumn(const QDate &day)
 {
     if (!day.isValid() || !hasData())
         return;
-    update(
-        QRect(CHART_LEFT + int(exportData->from.daysTo(day)) * pixelsPerDay, CHART_TOP, pixelsPerDay, height() - 44));
+    update(QRect(CHART_LEFT + int(exportData->from.daysTo(day)) * pixelsPerDay, CHART_TOP, pixelsPerDay, height() - 44)
+               .adjusted(-1, -1, 1, 1));
 }

@@ -28,7 +28,13 @@ start_work() {
 
 stop_work() {
     local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    # Only what is still a child of this shell: the number of a process that
+    # has ended and been reaped is free again, and on a busy machine (pid_max
+    # 32768, a build and seven shell tests starting processes) soon names
+    # another test's process, an X server of another test, say.
+    for pid in "${pids[@]}"; do
+        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null
+    done
     wait 2>/dev/null
     rm -rf "$work"
 }
