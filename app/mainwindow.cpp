@@ -10,6 +10,7 @@
 #include "app/focusframe.h"
 #include "app/gotodatedialog.h"
 #include "app/readablecolours.h"
+#include "app/secretfields.h"
 #include "app/shortcutswindow.h"
 #include "app/statustipblocker.h"
 #include "app/textreader.h"
@@ -76,6 +77,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setAcceptDrops(true);
+    // Before the first password dialog can exist.
+    keepSecretFieldsMasked();
     fitToScreen();
 
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Runs Qt test functions where an assistive technology listens: the real
-# AT-SPI bus (at-spi-bus-launcher on a private session bus) and the X11
-# platform under Xvfb. The toolkit hands accessibility events on only while
-# such a bus is active, so the events a screen reader would hear can be
-# checked here; VIEWER_ACCESSIBILITY_BUS tells the test to insist on them.
-# Usage: accessibility_events.sh TEST_EXECUTABLE [TEST_FUNCTION...]
+# Runs a command where an assistive technology listens: the real AT-SPI bus
+# (at-spi-bus-launcher on a private session bus) and the X11 platform under
+# Xvfb. The toolkit hands accessibility events on only while such a bus is
+# active, so what a screen reader would hear can be read there.
+# Usage: accessibility_events.sh COMMAND [ARGUMENT...]
 # Exits 77 (skipped) where Xvfb, dbus-daemon or the AT-SPI bus is missing.
 set -u
 test=$1
@@ -40,4 +39,4 @@ done
 
 # Accessibility on as a screen reader would switch it on, without the
 # desktop's settings service that this machine does not run.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 VIEWER_ACCESSIBILITY_BUS=1 "$test" "$@"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$test" "$@"

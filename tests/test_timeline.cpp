@@ -714,20 +714,10 @@ void TestTimeline::focusFrame()
     QVERIFY(chart.grab().toImage().pixelColor(200, 1) != highlight);
 }
 
-namespace {
-QStringList announcedValues;
-QObject *announcingObject = nullptr;
-void recordEvent(QAccessibleEvent *event)
-{
-    if (event->type() != QAccessible::ValueChanged)
-        return;
-    announcingObject = event->object();
-    announcedValues << static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
-}
-} // namespace
-
-// What a screen reader reads: role, name, the shown series, and as the value
-// the selected day's tooltip words, announced whenever the selection moves.
+// What a screen reader reads: role, name, the shown series, as the value the
+// selected day's tooltip words, and the selected day as the chart's child,
+// focused while the chart has the keyboard. That the moves reach a screen
+// reader is checked on the real bus (accessibility_bus).
 void TestTimeline::accessibleChart()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -749,25 +739,30 @@ void TestTimeline::accessibleChart()
     chart.setSeriesVisible(TimelineWidget::Stress, false);
     QVERIFY(!face->text(QAccessible::Description).contains(QLatin1String("Stress")));
     QCOMPARE(face->text(QAccessible::Value), QString());
+    QCOMPARE(face->childCount(), 0);
 
-    // Under a live accessibility bus (the accessibility_events test) the
-    // events must arrive; elsewhere the toolkit drops them unseen.
-    if (qEnvironmentVariableIsSet("VIEWER_ACCESSIBILITY_BUS"))
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
-    announcedValues.clear();
-    announcingObject = nullptr;
-    QAccessible::installUpdateHandler(recordEvent);
     chart.selectDay(FROM.addDays(1));
+    QAccessibleInterface *first = face->child(0);
+    QVERIFY(first);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Tuesday, March 3, 2026\nNo entries"));
+    QCOMPARE(first->role(), QAccessible::ListItem);
+    QCOMPARE(first->parent(), face);
+
+    chart.setFocus();
+    QTRY_VERIFY(chart.hasFocus());
     QTest::keyClick(&chart, Qt::Key_Right);
-    QAccessible::installUpdateHandler(nullptr);
     const QString expected =
         QStringLiteral("Wednesday, March 4, 2026\nWell-being: 75 %\nEnergy: 40 %\nStress: 20 %\n1 mood(s)");
     QCOMPARE(face->text(QAccessible::Value), expected);
     QCOMPARE(chart.spokenText(FROM.addDays(2)), expected);
-    if (!QAccessible::isActive())
-        QSKIP("no assistive technology listens here: the value-change events are checked by accessibility_events");
-    QCOMPARE(announcedValues, QStringList({QStringLiteral("Tuesday, March 3, 2026\nNo entries"), expected}));
-    QCOMPARE(announcingObject, &chart);
+    QCOMPARE(face->childCount(), 1);
+    QAccessibleInterface *second = face->child(0);
+    QVERIFY(second != first); // a move is a move of the focus to another object
+    QCOMPARE(second->text(QAccessible::Name), expected);
+    QCOMPARE(face->focusChild(), second);
+    QVERIFY(second->state().focused && second->state().selected);
+    QVERIFY(!first->state().selected);
+    QCOMPARE(face->indexOfChild(second), 0);
 }
 
 void TestTimeline::emptyPainting()

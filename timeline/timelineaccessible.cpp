@@ -6,9 +6,67 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QTextDocumentFragment>
 
+#include <utility>
+
 namespace {
+
+// One day of the chart as assistive technology sees it: the selected day is
+// the chart's one child and, while the chart has the keyboard, its focus.
+// Every day has an object of its own, so that a move to another day is a
+// move of the focus, which screen readers speak.
+class DayAccessible : public QAccessibleInterface
+{
+public:
+    DayAccessible(QAccessibleInterface *chartInterface, const QDate &shown)
+        : chart(chartInterface)
+        , day(shown)
+    {
+    }
+
+    bool isValid() const override { return chart->isValid(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return chart->window(); }
+    QAccessibleInterface *parent() const override { return chart; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? widget()->spokenText(day) : QString();
+    }
+
+    QRect rect() const override
+    {
+        const TimelineWidget *shown = widget();
+        const int left = shown->xForDay(day) - shown->zoom() / 2;
+        return QRect(shown->mapToGlobal(QPoint(left, shown->chartRect().top())),
+                     QSize(shown->zoom(), shown->chartRect().height()));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = widget()->selection() == day;
+        state.focused = state.selected && widget()->hasFocus();
+        return state;
+    }
+
+private:
+    const TimelineWidget *widget() const { return static_cast<const TimelineWidget *>(chart->object()); }
+
+    QAccessibleInterface *chart;
+    QDate day;
+};
 
 class TimelineAccessible : public QAccessibleWidget
 {
@@ -16,6 +74,12 @@ public:
     explicit TimelineAccessible(TimelineWidget *chart)
         : QAccessibleWidget(chart, QAccessible::Chart)
     {
+    }
+
+    ~TimelineAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(days))
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     QString text(QAccessible::Text kind) const override
@@ -32,6 +96,35 @@ public:
             return QAccessibleWidget::text(kind);
         }
     }
+
+    int childCount() const override { return selectedDay() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override { return index == 0 ? selectedDay() : nullptr; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child == selectedDay() ? 0 : -1;
+    }
+    QAccessibleInterface *focusChild() const override { return widget()->hasFocus() ? selectedDay() : nullptr; }
+
+    // The day's object, made the first time it is asked for and kept as
+    // long as the chart is.
+    QAccessibleInterface *dayInterface(const QDate &day) const
+    {
+        auto found = days.constFind(day);
+        if (found != days.constEnd())
+            return QAccessible::accessibleInterface(*found);
+        auto *made = new DayAccessible(const_cast<TimelineAccessible *>(this), day);
+        days.insert(day, QAccessible::registerAccessibleInterface(made));
+        return made;
+    }
+
+private:
+    QAccessibleInterface *selectedDay() const
+    {
+        const QDate day = static_cast<const TimelineWidget *>(widget())->selection();
+        return day.isValid() ? dayInterface(day) : nullptr;
+    }
+
+    mutable QHash<QDate, QAccessible::Id> days;
 };
 
 QAccessibleInterface *timelineAccessibleFactory(const QString &className, QObject *object)
@@ -74,9 +167,16 @@ QString TimelineWidget::seriesDescription() const
                            : tr("Per day: %1. Left and Right select a day.").arg(shown.join(QStringLiteral(", ")));
 }
 
-// Tells assistive technology that the selected day, the chart's value, changed.
+// Tells assistive technology that the selected day, the chart's value,
+// changed; while the chart has the keyboard, the focus moves to the new day,
+// which a screen reader speaks with its values.
 void TimelineWidget::announceSelection()
 {
     QAccessibleValueChangeEvent event(this, selectedDay.isValid() ? spokenText(selectedDay) : QString());
     QAccessible::updateAccessibility(&event);
+    if (!QAccessible::isActive() || !hasFocus() || !selectedDay.isValid())
+        return;
+    auto *chart = static_cast<TimelineAccessible *>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleEvent focus(chart->dayInterface(selectedDay), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }

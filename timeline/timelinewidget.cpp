@@ -270,6 +270,8 @@ void TimelineWidget::focusInEvent(QFocusEvent *event)
 {
     update();
     QWidget::focusInEvent(event);
+    // After the chart's own name, the day it has selected.
+    announceSelection();
 }
 
 void TimelineWidget::focusOutEvent(QFocusEvent *event)

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""What a screen reader receives from the real program over the AT-SPI bus.
+
+Run by accessibility_events.sh, which provides Xvfb, a private session bus
+and the AT-SPI bus. Starts the viewer on the demo export, listens on the bus
+as a screen reader does (pyatspi), types the password with xdotool and then
+moves through the chart by keys. Fails when a typed character of the
+password reaches the bus, when the password field's text reads back
+unmasked, or when a move of the chart's selected day says nothing.
+
+Usage: accessibility_bus.py VIEWER DEMO_FILE PASSWORD EXPECTED_TITLE
+Exits 77 (skipped) where pyatspi or xdotool is missing.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+try:
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import GLib
+    import pyatspi
+except (ImportError, ValueError):
+    # Debian's python3-pyatspi belongs to the system interpreter, which need
+    # not be the first python3 on PATH.
+    system = "/usr/bin/python3"
+    if os.path.realpath(sys.executable) != os.path.realpath(system) and os.path.exists(system) \
+            and os.environ.get("ACCESSIBILITY_BUS_REEXEC") != "1":
+        os.environ["ACCESSIBILITY_BUS_REEXEC"] = "1"
+        os.execv(system, [system] + sys.argv)
+    print("SKIP: pyatspi is not installed (scripts/test installs python3-pyatspi on Debian)")
+    sys.exit(77)
+if not shutil.which("xdotool"):
+    print("SKIP: xdotool is not installed")
+    sys.exit(77)
+
+viewer, demo, password, title = sys.argv[1:5]
+failures = []
+events = []
+
+
+def check(name, passed, detail=""):
+    print(("PASS  " if passed else "FAIL  ") + name + ("" if passed else f": {detail}"))
+    if not passed:
+        failures.append(name)
+
+
+def pump(seconds):
+    """Lets the bus deliver what it has for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def wait_for(condition, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        if condition():
+            return True
+    return False
+
+
+def role_of(accessible):
+    try:
+        return accessible.getRoleName()
+    except Exception:  # the object may be gone by now
+        return ""
+
+
+def name_of(accessible):
+    try:
+        return accessible.name or ""
+    except Exception:
+        return ""
+
+
+def heard(event):
+    events.append(
+        {
+            "type": event.type,
+            "role": role_of(event.source),
+            "name": name_of(event.source),
+            "data": event.any_data if isinstance(event.any_data, str) else "",
+            "detail1": event.detail1,
+        }
+    )
+
+
+def window_id(pattern, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True
+        ).stdout.split()
+        if found:
+            return found[0]
+        pump(0.1)
+    return None
+
+
+def focus(window):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True)
+    pump(0.3)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def find(root, predicate, depth=0):
+    if root is None or depth > 30:
+        return None
+    try:
+        if predicate(root):
+            return root
+        for i in range(root.childCount):
+            found = find(root.getChildAtIndex(i), predicate, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def viewer_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and "vindoro" in name_of(app).lower():
+            return app
+    return None
+
+
+for kind in (
+    "object:text-changed",
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-value",
+    "object:property-change:accessible-description",
+    "object:state-changed:focused",
+    "object:value-changed",
+    "focus:",
+    "object:announcement",
+):
+    pyatspi.Registry.registerEventListener(heard, kind)
+
+program = subprocess.Popen([viewer, demo], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+try:
+    dialog = window_id("^Password$", 60)
+    check("the password dialog opens", dialog is not None)
+    if dialog is None:
+        sys.exit(1)
+    focus(dialog)
+    wait_for(lambda: viewer_application() is not None, 10)
+    field = find(viewer_application(), lambda a: role_of(a) == "password text")
+    check("the password field is on the bus as a password text", field is not None)
+
+    events.clear()
+    subprocess.run(["xdotool", "type", "--delay", "40", password], check=True)
+    wait_for(lambda: sum(1 for e in events if e["type"].startswith("object:text-changed:insert")) >= len(password), 5)
+    pump(0.5)
+    inserted = [e for e in events if e["type"].startswith("object:text-changed:insert") and e["role"] == "password text"]
+    check(
+        "every typed character raised a text change",
+        len(inserted) >= len(password),
+        f"{len(inserted)} insertions for {len(password)} characters",
+    )
+    carried = sorted({c for e in events for c in e["data"] if c in password})
+    check("no event carries a typed character", not carried, f"characters {''.join(carried)!r} were on the bus")
+    field = find(viewer_application(), lambda a: role_of(a) == "password text")
+    if field is not None:
+        # Read back as a screen reader reads a field: masked, or nothing.
+        text = field.queryText().getText(0, field.queryText().characterCount)
+        check("the field's text reads back masked", not set(text) & set(password), repr(text))
+    keys("Return")
+    main = window_id("^" + title + "$", 60)
+    check("the file opens", main is not None)
+    if main is None:
+        sys.exit(1)
+    focus(main)
+
+    # The Timeline page, then Tab until the chart has the keyboard.
+    keys("ctrl+Tab")
+    pump(0.5)
+
+    def focused(role):
+        return [e for e in events if e["type"].startswith("object:state-changed:focused") and e["detail1"] == 1
+                and e["role"] == role]
+
+    events.clear()
+    for _ in range(12):
+        keys("Tab")
+        if wait_for(lambda: focused("chart") or focused("list item"), 1):
+            break
+    check("Tab reaches the chart", bool(focused("chart") or focused("list item")))
+    wait_for(lambda: focused("list item"), 2)
+    check("the chart's selected day has the focus with it", bool(focused("list item")),
+          f"{[e for e in events if 'focus' in e['type']]}")
+
+    # Every move of the selected day is a new focus with the day's words.
+    spoken = []
+    for key in ("Home", "Right", "Right", "End", "Page_Up", "Left"):
+        events.clear()
+        keys(key)
+        wait_for(lambda: focused("list item"), 3)
+        names = [e["name"] for e in focused("list item")]
+        check(f"{key} on the chart is heard", bool(names), "no focus event of a day")
+        if names:
+            spoken.append(names[-1])
+            # The tooltip's words: the long date first, then the day's values.
+            first, _, rest = names[-1].partition("\n")
+            check(f"{key}: the day is spoken with its values",
+                  any(year in first for year in ("2025", "2026", "2027")) and rest != "", repr(names[-1]))
+    print("  heard:", " | ".join(s.replace("\n", " / ") for s in spoken[:3]))
+    check("each move names another day", len(set(spoken)) == len(spoken), repr(spoken))
+finally:
+    program.terminate()
+    try:
+        program.wait(10)
+    except subprocess.TimeoutExpired:
+        program.kill()
+
+sys.exit(1 if failures else 0)
