@@ -629,6 +629,10 @@ void MainWindow::zoomChanged(int index)
             pixels = 3;
     }
     timeline->setPixelsPerDay(pixels);
+    // Keys on the chart (+, -, Ctrl with the wheel) change the zoom where the
+    // zoom box is out of sight of a screen reader: the chart says it.
+    if (timeline->hasFocus())
+        timeline->announce(tr("Zoom: %1").arg(zoomBox->currentText()));
 
     // Once the new width has been laid out, bring the selected day back to
     // the middle of the view.

@@ -110,8 +110,14 @@ def focus(window):
     pump(0.3)
 
 
+# Seconds to wait after each key: a screen reader run alongside (Orca, for
+# its debug log) needs time to speak each event before the next key.
+PAUSE = float(os.environ.get("ACCESSIBILITY_BUS_PAUSE", "0"))
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    pump(PAUSE)
 
 
 def find(root, predicate, depth=0):
@@ -219,6 +225,15 @@ try:
                   any(year in first for year in ("2025", "2026", "2027")) and rest != "", repr(names[-1]))
     print("  heard:", " | ".join(s.replace("\n", " / ") for s in spoken[:3]))
     check("each move names another day", len(set(spoken)) == len(spoken), repr(spoken))
+
+    # A zoom step on the chart is said there; the zoom box names its choice.
+    for key, zoom in (("minus", "Months"), ("plus", "Weeks")):
+        events.clear()
+        keys(key)
+        said = lambda: [n for n in (e["name"] for e in focused("list item")) if n.startswith("Zoom: ")]
+        wait_for(said, 3)
+        check(f"{key} on the chart says the new zoom", any(d.startswith(f"Zoom: {zoom}\n") for d in said()),
+              repr(said()))
 finally:
     program.terminate()
     try:

@@ -40,7 +40,11 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? widget()->spokenText(day) : QString();
+        if (kind != QAccessible::Name)
+            return QString();
+        // What was just said of the chart (a new zoom) comes first.
+        const QString said = widget()->selection() == day ? widget()->announcement() : QString();
+        return said.isEmpty() ? widget()->spokenText(day) : said + QLatin1Char('\n') + widget()->spokenText(day);
     }
 
     QRect rect() const override
@@ -117,6 +121,17 @@ public:
         return made;
     }
 
+    // The next dayInterface for the day is a new object, which a screen
+    // reader takes as a move of the focus and speaks whole.
+    void renewDay(const QDate &day)
+    {
+        const auto found = days.constFind(day);
+        if (found == days.constEnd())
+            return;
+        QAccessible::deleteAccessibleInterface(*found);
+        days.erase(found);
+    }
+
 private:
     QAccessibleInterface *selectedDay() const
     {
@@ -167,6 +182,19 @@ QString TimelineWidget::seriesDescription() const
                            : tr("Per day: %1. Left and Right select a day.").arg(shown.join(QStringLiteral(", ")));
 }
 
+void TimelineWidget::announce(const QString &message)
+{
+    lastAnnouncement = message;
+    if (!QAccessible::isActive() || !hasFocus() || !selectedDay.isValid())
+        return;
+    // Screen readers speak a change of the focus, not of a focused object's
+    // name: the day comes back as a new object named with the message.
+    auto *chart = static_cast<TimelineAccessible *>(QAccessible::queryAccessibleInterface(this));
+    chart->renewDay(selectedDay);
+    QAccessibleEvent focus(chart->dayInterface(selectedDay), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 // Tells assistive technology that the selected day, the chart's value,
 // changed; while the chart has the keyboard, the focus moves to the new day,
 // which a screen reader speaks with its values.
@@ -174,6 +202,8 @@ void TimelineWidget::announceSelection()
 {
     QAccessibleValueChangeEvent event(this, selectedDay.isValid() ? spokenText(selectedDay) : QString());
     QAccessible::updateAccessibility(&event);
+    // A new day is not described by what was said of the one before.
+    lastAnnouncement.clear();
     if (!QAccessible::isActive() || !hasFocus() || !selectedDay.isValid())
         return;
     auto *chart = static_cast<TimelineAccessible *>(QAccessible::queryAccessibleInterface(this));

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolTip>
 #include <QtMath>
 
@@ -270,8 +271,13 @@ void TimelineWidget::focusInEvent(QFocusEvent *event)
 {
     update();
     QWidget::focusInEvent(event);
-    // After the chart's own name, the day it has selected.
-    announceSelection();
+    // The day it has selected, once the toolkit has told of the chart's own
+    // focus (which it does after this handler): the later focus is the one
+    // a screen reader keeps.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            announceSelection();
+    });
 }
 
 void TimelineWidget::focusOutEvent(QFocusEvent *event)

@@ -40,6 +40,11 @@ public:
     void setSeriesVisible(Series series, bool visible);
     // Emits daySelected every time, whatever the day.
     void selectDay(const QDate &day);
+    // Tells assistive technology a short message about the chart (a new
+    // zoom, say) while the chart has the keyboard: the focused day's name
+    // begins with the message until another day is selected.
+    void announce(const QString &message);
+    [[nodiscard]] QString announcement() const { return lastAnnouncement; }
 
     // Whether paints copy the unchanging part of the chart from a cache
     // (the default) or draw it each time; tests compare the two.
@@ -119,6 +124,7 @@ private:
     int visibleSeries = WellBeing | Energy | Stress | Triggers | EnergyPlan;
     QDate selectedDay;
     QDate hoveredDay;
+    QString lastAnnouncement;
 
     // The cached layer: tiles by index, the order of their last use, and what
     // they were drawn for. Drawn again after any change of the data, zoom,

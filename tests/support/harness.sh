@@ -39,8 +39,12 @@ stop_work() {
     rm -rf "$work"
 }
 
+# -noreset: by default the server resets whenever its last client goes, and
+# a client connecting meanwhile is turned away ("could not connect to
+# display"); the tests' many short xdotool connections made that happen to a
+# program starting alongside them (12 % of such connections, measured).
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || return 1
