@@ -15,6 +15,7 @@
 #include "app/statustipblocker.h"
 #include "app/textreader.h"
 #include "app/wheelzoom.h"
+#include "app/welcomepage.h"
 #include "app/widthwatcher.h"
 #include "timeline/timelinewidget.h"
 
@@ -44,6 +45,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -105,7 +107,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     stack = new QStackedWidget;
     stack->setObjectName(QStringLiteral("stack"));
-    stack->addWidget(createWelcomePage());
+    auto *welcome = new WelcomePage(scaledIcon(96));
+    connect(welcome->openButton(), &QPushButton::clicked, this, &MainWindow::chooseFile);
+    stack->addWidget(welcome);
 
     tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("tabs"));
@@ -189,60 +193,6 @@ QTextBrowser *MainWindow::createBrowser() const
     return browser;
 }
 
-QWidget *MainWindow::createWelcomePage()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("welcomePage"));
-    auto *pageLayout = new QHBoxLayout(page);
-    pageLayout->addStretch(1);
-    auto *column = new QWidget(page);
-    column->setFixedWidth(620);
-    pageLayout->addWidget(column);
-    pageLayout->addStretch(1);
-
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 24, 0, 16);
-    layout->addStretch(2);
-
-    auto *image = new QLabel(column);
-    image->setPixmap(scaledIcon(96));
-    image->setAlignment(Qt::AlignCenter);
-    layout->addWidget(image);
-
-    auto textLabel = [column](const QString &text, Qt::TextFormat format, bool enabled) {
-        auto *label = new QLabel(text, column);
-        label->setTextFormat(format);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-        label->setEnabled(enabled);
-        if (!enabled)
-            keepSecondaryReadable(label);
-        return label;
-    };
-
-    layout->addWidget(textLabel(QStringLiteral("<h1>%1</h1>").arg(tr("Vindoro Viewer")), Qt::RichText, true));
-    layout->addWidget(textLabel(tr("Opens files that someone created for you in the Vindoro app (Data for "
-                                   "professionals). You need the password that the person gave you separately.\n\n"
-                                   "You can look at the data, but not change or save it."),
-                                Qt::PlainText, true));
-
-    layout->addSpacing(12);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    auto *openButton = new QPushButton(tr("Open file..."), column);
-    openButton->setDefault(true);
-    openButton->setMinimumWidth(200);
-    connect(openButton, &QPushButton::clicked, this, &MainWindow::chooseFile);
-    buttonRow->addWidget(openButton);
-    buttonRow->addStretch();
-    layout->addLayout(buttonRow);
-
-    layout->addWidget(textLabel(tr("Or drag a .vindoro file into this window."), Qt::PlainText, false));
-    layout->addStretch(3);
-    layout->addWidget(textLabel(Analysis::disclaimer(), Qt::PlainText, false));
-    return page;
-}
 
 QWidget *MainWindow::createTimelinePage()
 {
@@ -549,6 +499,11 @@ void MainWindow::showData()
     // The chart announces the day, and the day view below it follows.
     timeline->selectDay(exportData.lastEntry());
     zoomChanged(zoomBox->currentIndex());
+    // The keyboard on the page tabs, with its frame drawn from the start: the
+    // style draws focus frames only once the focus has moved by keys, which
+    // the window marks so (set here too, for a window not active yet).
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void MainWindow::closeFile()

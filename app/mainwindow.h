@@ -67,7 +67,6 @@ private slots:
 
 private:
     [[nodiscard]] QTextBrowser *createBrowser() const;
-    [[nodiscard]] QWidget *createWelcomePage();
     [[nodiscard]] QWidget *createTimelinePage();
     void showData();
     void updateTitle();

@@ -776,6 +776,10 @@ Passwort für „%1“:</translation>
         <source>Go to date</source>
         <translation>Gehe zu Datum</translation>
     </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation>Zoom: %1</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsWindow</name>

@@ -156,6 +156,22 @@ for kind in (
 ):
     pyatspi.Registry.registerEventListener(heard, kind)
 
+# The welcome page: its texts come with the button that has the keyboard.
+program = subprocess.Popen([viewer], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+try:
+    welcome = window_id("^Vindoro Viewer$", 60)
+    check("the welcome page opens", welcome is not None)
+    wait_for(lambda: viewer_application() is not None, 10)
+    button = find(viewer_application(), lambda a: role_of(a) == "push button" and name_of(a) == "Open file...")
+    description = button.description if button is not None else ""
+    check("the open button reads the introduction and the notice with it",
+          "You need the password" in description and "not change or save" in description
+          and "drag a .vindoro file" in description and "entries the person made" in description,
+          repr(description))
+finally:
+    program.terminate()
+    program.wait(10)
+
 program = subprocess.Popen([viewer, demo], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 try:
     dialog = window_id("^Password$", 60)

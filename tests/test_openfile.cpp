@@ -116,6 +116,7 @@ private slots:
     void init();
     void cleanup();
     void success();
+    void keyboardFrameFromTheStart();
     void titleWithPeriodOnly();
     void wrongThenRight();
     void wrongThenCancelClosesShownFile();
@@ -195,6 +196,23 @@ void TestOpenFile::success()
     QCOMPARE(window.findChild<TimelineWidget *>(u"timeline"_s)->selection(), QDate(2026, 3, 9));
     QVERIFY(browserText(window, "dayBrowser").startsWith(QStringLiteral("Monday, March 9, 2026")));
     QVERIFY(browserText(window, "dayBrowser").contains(QStringLiteral("Noise 6/10")));
+}
+
+// Once a file is open the keyboard is on the page tabs, and their focus
+// frame shows from the first moment, before any key was pressed.
+void TestOpenFile::keyboardFrameFromTheStart()
+{
+    MainWindow &window = *fixtureWindow;
+    dialogs->answers = {PASSWORD};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!window.testAttribute(Qt::WA_KeyboardFocusChange));
+    window.openFile(kimFile);
+    auto *tabBar = window.findChild<QTabWidget *>(u"tabs"_s)->tabBar();
+    QTRY_COMPARE(window.focusWidget(), tabBar);
+    QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 void TestOpenFile::titleWithPeriodOnly()
