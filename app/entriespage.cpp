@@ -208,6 +208,10 @@ QTableWidget *MainWindow::createTable(const QStringList &headers) const
     table->installEventFilter(new CopyBlocker(table));
     table->setWordWrap(true);
     table->setAlternatingRowColors(true);
+    // The arrows move from cell to cell; Tab and Shift+Tab leave the table,
+    // as they leave every other part of the window (a table of a few
+    // thousand cells would otherwise be that many Tab stops).
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     new FocusFrame(table);

@@ -14,8 +14,8 @@
 #include "app/shortcutswindow.h"
 #include "app/statustipblocker.h"
 #include "app/textreader.h"
-#include "app/wheelzoom.h"
 #include "app/welcomepage.h"
+#include "app/wheelzoom.h"
 #include "app/widthwatcher.h"
 #include "timeline/timelinewidget.h"
 
@@ -192,7 +192,6 @@ QTextBrowser *MainWindow::createBrowser() const
     new FocusFrame(browser);
     return browser;
 }
-
 
 QWidget *MainWindow::createTimelinePage()
 {

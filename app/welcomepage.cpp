@@ -48,7 +48,8 @@ WelcomePage::WelcomePage(const QPixmap &icon, QWidget *parent)
                        "professionals). You need the password that the person gave you separately.\n\n"
                        "You can look at the data, but not change or save it.");
     const QString dropHint = MainWindow::tr("Or drag a .vindoro file into this window.");
-    layout->addWidget(textLabel(QStringLiteral("<h1>%1</h1>").arg(MainWindow::tr("Vindoro Viewer")), Qt::RichText, true));
+    layout->addWidget(
+        textLabel(QStringLiteral("<h1>%1</h1>").arg(MainWindow::tr("Vindoro Viewer")), Qt::RichText, true));
     layout->addWidget(textLabel(introduction, Qt::PlainText, true));
 
     layout->addSpacing(12);

@@ -803,6 +803,23 @@ void TestEntries::tablesForScreenReaders()
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), shown->item(0, 1)->text());
     }
+
+    // Tab leaves a table at once, Shift+Tab comes back; the arrows stay inside.
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    entries->setCurrentWidget(table(u"Moods"_s));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTableWidget *moods = table(u"Moods"_s);
+    moods->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), moods);
+    moods->setCurrentCell(0, 0);
+    QTest::keyClick(moods, Qt::Key_Right);
+    QCOMPARE(moods->currentColumn(), 1);
+    QCOMPARE(QApplication::focusWidget(), moods);
+    QTest::keyClick(moods, Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() != moods, "Tab moved from cell to cell");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), moods);
 }
 
 void TestEntries::readerParts_data()
