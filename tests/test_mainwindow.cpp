@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "app/shortcutswindow.h"
+#include "app/wheelzoom.h"
 #include "support/modalwatcher.h"
 #include "support/records.h"
 #include "timeline/timelinewidget.h"
@@ -14,6 +15,8 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -25,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QUrl>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +39,9 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void menus();
+    void wheelSteps_data();
+    void wheelSteps();
+    void pinchSteps();
     void welcomePage();
     void statusAndTitle();
     void browsers();
@@ -249,6 +256,64 @@ void TestMainWindow::dropOpensDeferred()
     QVERIFY(drop.isAccepted());
     QVERIFY(watcher.seen.isEmpty()); // the drop handler itself opens nothing
     QTRY_COMPARE(watcher.texts(), QStringList{u"The file could not be opened."_s});
+}
+
+void TestMainWindow::wheelSteps_data()
+{
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::newRow("one notch in") << QList<int>{120} << QList<int>{-1};
+    QTest::newRow("one notch out") << QList<int>{-120} << QList<int>{1};
+    QTest::newRow("a notch in 15 deltas of 8") << QList<int>(15, 8) << QList<int>{-1};
+    QTest::newRow("two notches in 30 deltas of 8") << QList<int>(30, 8) << QList<int>{-1, -1};
+    QTest::newRow("less than a notch") << QList<int>{60, 59} << QList<int>{};
+    QTest::newRow("a turn back starts afresh") << QList<int>{60, -60, 60} << QList<int>{};
+    QTest::newRow("two notches at once") << QList<int>{240} << QList<int>{-1, -1};
+    QTest::newRow("in, then out") << QList<int>{120, -120} << QList<int>{-1, 1};
+    QTest::newRow("sideways only") << QList<int>{0, 0} << QList<int>{};
+}
+
+// Ctrl with the wheel: a step per notch, however the device divides it.
+void TestMainWindow::wheelSteps()
+{
+    QFETCH(QList<int>, deltas);
+    QFETCH(QList<int>, steps);
+    QWidget chart;
+    QList<int> seen;
+    new WheelZoom(&chart, [&seen](int step) { seen << step; });
+    for (int delta : deltas) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(0, delta / 4), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::ScrollUpdate, false);
+        QCoreApplication::sendEvent(&chart, &wheel);
+        QVERIFY(wheel.isAccepted());
+    }
+    QCOMPARE(seen, steps);
+    // Without Ctrl the wheel scrolls, as ever.
+    QWheelEvent plain(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&chart, &plain);
+    QCOMPARE(seen, steps);
+}
+
+// A touchpad's pinch: a step per quarter of scale, fingers apart zooming in.
+void TestMainWindow::pinchSteps()
+{
+    QWidget chart;
+    QList<int> seen;
+    new WheelZoom(&chart, [&seen](int step) { seen << step; });
+    auto send = [&chart](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent gesture(type, QPointingDevice::primaryPointingDevice(), 2, QPointF(10, 10), QPointF(10, 10),
+                                    QPointF(10, 10), value, QPointF());
+        QCoreApplication::sendEvent(&chart, &gesture);
+    };
+    send(Qt::BeginNativeGesture, 0);
+    for (int i = 0; i < 30; ++i)
+        send(Qt::ZoomNativeGesture, 0.02); // 0.6 in all
+    QCOMPARE(seen, (QList<int>{-1, -1}));
+    send(Qt::EndNativeGesture, 0);
+    send(Qt::BeginNativeGesture, 0);
+    send(Qt::ZoomNativeGesture, -0.3);
+    QCOMPARE(seen, (QList<int>{-1, -1, 1}));
 }
 
 // The telling rows of the German catalogue, as compiled into the resources.
