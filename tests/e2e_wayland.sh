@@ -5,11 +5,12 @@
 # are typed into weston's window, which hands them to the focused program;
 # the program's window titles are read from its Wayland protocol log. Opens
 # the demo with its password, goes through every page, closes and quits.
-# Usage: e2e_wayland.sh VIEWER DEMO_FILE PASSWORD EXPECTED_TITLE WAYLAND_PLUGIN
+# Usage: e2e_wayland.sh VIEWER DEMO_FILE PASSWORD EXPECTED_TITLE WAYLAND_PLUGIN [KEEP_LOADED]
+#   KEEP_LOADED  the library that keeps libraries loaded, for a sanitized build
 # Exits 77 (skipped) where weston, Xvfb, xdotool or the toolkit's Wayland
 # plugin is missing.
 set -u
-viewer=$1 demo=$2 password=$3 title=$4 plugin=$5
+viewer=$1 demo=$2 password=$3 title=$4 plugin=$5 keep_loaded=${6:-}
 
 source "$(dirname "$0")/support/harness.sh"
 require_tools weston Xvfb xdotool
@@ -37,8 +38,14 @@ for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; do
 # Wayland surface it has activated.
 focus_window "$compositor"
 
+# In a sanitized build, nothing is unloaded before the leak check at exit
+# (tests/sanitizer/keeploaded.cpp): the graphics driver the toolkit's
+# Wayland client loads would otherwise be reported as a leak of its own.
+preload=
+asan=$(ldd "$viewer" 2>/dev/null | awk '/libasan/ { print $3 }')
+[ -n "$asan" ] && [ -n "$keep_loaded" ] && preload="$asan:$keep_loaded"
 log="$work/protocol.log"
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$viewer" "$demo" >"$log" 2>&1 &
+LD_PRELOAD=$preload WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$viewer" "$demo" >"$log" 2>&1 &
 program=$!
 pids+=($program)
 
