@@ -1,5 +1,7 @@
 #include "app/entriesfilter.h"
 
+#include "app/entriescolumns.h"
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QDate>
@@ -60,9 +62,30 @@ QString EntriesFilter::folded(const QString &text)
 {
     if (isAscii(text))
         return text.toLower();
-    QString decomposed = text.normalized(QString::NormalizationForm_D);
+    // Compatibility forms too (a ligature "ﬁ" is "fi"), accents dropped, and
+    // the case folded fully: the toolkit's folding keeps "ß", which Swiss
+    // German and every capitalised text write "ss".
+    QString decomposed = text.normalized(QString::NormalizationForm_KD);
     decomposed.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
-    return decomposed.toCaseFolded();
+    return decomposed.toCaseFolded().replace(QChar(0x00df), QLatin1String("ss"));
+}
+
+bool EntriesFilter::matchesAtWordStart(const QString &text, const QString &needle, const QStringMatcher &matcher)
+{
+    // A needle that starts with a letter or digit matches only where a word
+    // (a run of letters and digits) starts: "1 Dec" is not in "11 Dec", nor
+    // "74" in "174". One that starts otherwise ("(45 min)") matches anywhere.
+    const bool fromWordStart = !needle.isEmpty() && needle.at(0).isLetterOrNumber();
+    for (qsizetype at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + 1)) {
+        if (!fromWordStart || at == 0)
+            return true;
+        char32_t before = text.at(at - 1).unicode();
+        if (QChar::isLowSurrogate(before) && at >= 2 && text.at(at - 2).isHighSurrogate())
+            before = QChar::surrogateToUcs4(text.at(at - 2), text.at(at - 1));
+        if (!QChar::isLetterOrNumber(before))
+            return true;
+    }
+    return false;
 }
 
 bool EntriesFilter::eventFilter(QObject *object, QEvent *event)
@@ -119,7 +142,12 @@ bool EntriesFilter::readSome(QTableWidget *table, const QDeadlineTimer &deadline
                 continue;
             const QVariant value = item->data(Qt::DisplayRole);
             if (value.userType() == QMetaType::QString) {
-                joined += foldedText(*static_cast<const QString *>(value.constData()));
+                // The text as the entry holds it, where the cell shows it
+                // otherwise (a note with breaks in its long runs, or only its
+                // beginning): the cell's key of text.
+                const QVariant key = item->data(SortKeyRole);
+                const QVariant &text = key.userType() == QMetaType::QString ? key : value;
+                joined += foldedText(*static_cast<const QString *>(text.constData()));
             } else if (value.userType() == QMetaType::QDate) {
                 const qint64 day = value.toDate().toJulianDay();
                 auto it = reading.days.constFind(day);
@@ -205,7 +233,7 @@ void EntriesFilter::apply()
         matching = 0;
         for (int row = 0; row < rows; ++row) {
             const auto rowText = texts.constFind(table->item(row, 0));
-            const bool match = rowText != texts.constEnd() && matcher.indexIn(*rowText) >= 0;
+            const bool match = rowText != texts.constEnd() && matchesAtWordStart(*rowText, needle, matcher);
             matching += match ? 1 : 0;
             if (table->isRowHidden(row) == match)
                 table->setRowHidden(row, !match);
@@ -219,6 +247,11 @@ void EntriesFilter::apply()
         return;
     }
     const QLocale locale;
+    if (matching == 0 && rows > 0) {
+        //: The filter found no row; %1 is the text typed, in the locale's quotation marks.
+        count->setText(tr("No entries match %1").arg(locale.quoteString(text.trimmed())));
+        return;
+    }
     //: The rows of the shown table that match the filter, of all its rows: "12 of 3,340 entries".
     count->setText(tr("%1 of %2 entries").arg(locale.toString(matching), locale.toString(rows)));
 }

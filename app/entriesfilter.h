@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringMatcher>
 #include <QTimer>
 
 class QDeadlineTimer;
@@ -15,8 +16,9 @@ class QTableWidgetItem;
 
 // The filter of the Entries page: a field above the tables and a line that
 // counts the rows that match. Typing shows only the rows of the current table
-// that hold the text in any of their shown cells, whatever its case and its
-// accents ("cafe" finds "Café"); the other table keeps the filter when it is
+// that hold the text where a word starts in any of their cells (as the entry
+// holds it, not as the cell shows it), whatever its case and its accents
+// ("cafe" finds "Café", "strasse" "Straße"); the other table keeps the filter when it is
 // shown. Rows are hidden, never moved, so the sort, the fitted heights and the
 // cells' whole texts stay as they are.
 class EntriesFilter : public QObject
@@ -35,8 +37,13 @@ public:
     // The tables were built anew; what was known of the old ones goes.
     void tablesRebuilt();
 
-    // A text as the filter compares it: case folded, accents dropped.
+    // A text as the filter compares it: case folded fully ("ß" as "ss"),
+    // accents dropped.
     [[nodiscard]] static QString folded(const QString &text);
+    // Whether the folded needle is in the folded text where a word starts
+    // (or anywhere, for a needle that does not start with a letter or digit).
+    [[nodiscard]] static bool matchesAtWordStart(const QString &text, const QString &needle,
+                                                 const QStringMatcher &matcher);
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;

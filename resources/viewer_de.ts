@@ -502,6 +502,11 @@
         <extracomment>The rows of the shown table that match the filter, of all its rows: &quot;12 of 3,340 entries&quot;.</extracomment>
         <translation>%1 von %2 Einträgen</translation>
     </message>
+    <message>
+        <source>No entries match %1</source>
+        <extracomment>The filter found no row; %1 is the text typed, in the locale&apos;s quotation marks.</extracomment>
+        <translation>Keine Einträge passen zu %1</translation>
+    </message>
 </context>
 <context>
     <name>GoToDateDialog</name>

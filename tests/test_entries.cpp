@@ -140,6 +140,8 @@ private slots:
     void filter();
     void filterKeysAndSort();
     void filterIgnoresAccents();
+    void filterByWhatTheEntryHolds_data();
+    void filterByWhatTheEntryHolds();
     void tablesForScreenReaders();
     void readerParts_data();
     void readerParts();
@@ -640,7 +642,9 @@ void TestEntries::filter()
     const QStringList all = shownRows(filtered, column);
     field->setText(text);
     QCOMPARE(shownRows(filtered, column), shown);
-    QCOMPARE(count->text(), QStringLiteral("%1 of %2 entries").arg(shown.size()).arg(filtered->rowCount()));
+    QCOMPARE(count->text(), shown.isEmpty()
+                                ? QStringLiteral("No entries match \u201c%1\u201d").arg(text)
+                                : QStringLiteral("%1 of %2 entries").arg(shown.size()).arg(filtered->rowCount()));
     field->clear();
     QCOMPARE(shownRows(filtered, column), all);
     QCOMPARE(count->text(), QString());
@@ -668,17 +672,16 @@ void TestEntries::filterKeysAndSort()
     QTRY_VERIFY(moods->hasFocus());
     QTest::keyClick(moods, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(field->hasFocus());
-    QTest::keyClicks(field, u"a"_s);
+    QTest::keyClicks(field, u"w"_s);
     const QStringList moodDays = shownRows(moods, MoodTable::DayColumn);
     QCOMPARE(moods->horizontalHeader()->sortIndicatorSection(), int(MoodTable::DayColumn));
     QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     entries->setCurrentWidget(activities);
-    QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn),
-             (QStringList{u"Call"_s, u"Nap"_s, u"Walk"_s, u"Breakfast"_s})); // u"Work"_s has no a
-    activities->sortByColumn(ActivityTable::ActivityColumn, Qt::AscendingOrder);
-    QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn),
-             (QStringList{u"Breakfast"_s, u"Call"_s, u"Nap"_s, u"Walk"_s}));
+    // Words that start with a w; no other cell of these rows has one.
+    QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn), (QStringList{u"Walk"_s, u"Work"_s}));
+    activities->sortByColumn(ActivityTable::ActivityColumn, Qt::DescendingOrder);
+    QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn), (QStringList{u"Work"_s, u"Walk"_s}));
     entries->setCurrentWidget(moods);
     QCOMPARE(shownRows(moods, MoodTable::DayColumn), moodDays);
     QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -707,10 +710,66 @@ void TestEntries::filterIgnoresAccents()
     QCOMPARE(shownRows(moods, notes), (QStringList{u"cafe at noon"_s, u"Im Café gewesen"_s}));
     field->setText(QStringLiteral("CAFÉ"));
     QCOMPARE(shownRows(moods, notes).size(), 2);
-    field->setText(QStringLiteral("STRASSE"));
-    QCOMPARE(shownRows(moods, notes).size(), 0); // ß is a letter of its own, as in the toolkit's folding
     field->setText(QStringLiteral("STRAẞE"));
     QCOMPARE(shownRows(moods, notes), QStringList{u"Straße"_s});
+}
+
+void TestEntries::filterByWhatTheEntryHolds_data()
+{
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("found");
+    const QString run =
+        QStringLiteral("https://example.org/ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz");
+    QTest::newRow("a day inside another day")
+        << QStringList{u"met on 11 Dec 2026"_s, u"met on 1 Dec 2026"_s} << u"1 Dec 2026"_s << QList<int>{1};
+    QTest::newRow("a number inside another number")
+        << QStringList{u"174 steps"_s, u"74 steps"_s, u"walked 74"_s} << u"74"_s << QList<int>{1, 2};
+    QTest::newRow("a word's start") << QStringList{u"Uncomfortable"_s, u"comfortable chair"_s} << u"comfort"_s
+                                    << QList<int>{1};
+    QTest::newRow("not from a letter: anywhere")
+        << QStringList{u"done (45 min)"_s, u"45 min"_s} << u"(45"_s << QList<int>{0};
+    QTest::newRow("ss finds ß") << QStringList{u"Straße"_s, u"Strasse"_s, u"Stra"_s} << u"strasse"_s
+                                << QList<int>{0, 1};
+    QTest::newRow("ß finds ss") << QStringList{u"Straße"_s, u"STRASSE"_s} << u"straße"_s << QList<int>{0, 1};
+    QTest::newRow("accents dropped") << QStringList{u"Im Café"_s, u"cafeteria"_s} << u"CAFÉ"_s << QList<int>{0, 1};
+    QTest::newRow("across the breaks of a long run")
+        << QStringList{u"see "_s + run, u"see nothing"_s} << run << QList<int>{0};
+    QTest::newRow("a word past the shown part")
+        << QStringList{QStringLiteral("word ").repeated(2100) + u"needle"_s, u"needle"_s.repeated(2)} << u"needle"_s
+        << QList<int>{0, 1};
+    QTest::newRow("nothing") << QStringList{u"one"_s, u"two"_s} << u"zebra"_s << QList<int>{};
+}
+
+// The filter compares the text the entry holds, whole, from where a word
+// starts, with the case folded fully and the accents dropped; a search that
+// finds nothing says so.
+void TestEntries::filterByWhatTheEntryHolds()
+{
+    QFETCH(QStringList, notes);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, found);
+    QJsonArray moods;
+    for (int i = 0; i < notes.size(); ++i)
+        moods.append(
+            mood(QStringLiteral("2026-03-%1T08:00:00").arg(i + 1, 2, 10, QLatin1Char('0')), 1, 50, {}, notes.at(i)));
+    open(QJsonObject{{u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-31"_s}, {u"moods"_s, moods}});
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    QTableWidget *table = this->table(u"Moods"_s);
+    auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
+    auto *count = window->findChild<QLabel *>(u"filterCount"_s);
+    field->setText(text);
+    QList<int> shown;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->isRowHidden(row))
+            continue;
+        // The rows are newest first; the notes' order is the days'.
+        shown << table->item(row, MoodTable::DayColumn)->data(Qt::DisplayRole).toDate().day() - 1;
+    }
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown, found);
+    QCOMPARE(count->text(), found.isEmpty() ? QStringLiteral("No entries match \u201c%1\u201d").arg(text)
+                                            : QStringLiteral("%1 of %2 entries").arg(found.size()).arg(notes.size()));
 }
 
 void TestEntries::nothingReachesTheClipboard()
