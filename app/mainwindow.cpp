@@ -83,23 +83,52 @@ MainWindow::MainWindow(QWidget *parent)
     keepSecretFieldsMasked();
     fitToScreen();
 
+    // The program's own keys work from each of its windows (the keyboard
+    // shortcuts, a whole text being read), not only from this one; a modal
+    // dialog still keeps them to itself.
+    auto everywhere = [](QAction *action, QList<QKeySequence> keys, const QKeySequence &promised = {}) {
+        // The platform's bindings, and first the key the keys table promises
+        // (Windows binds Ctrl+F4 first for closing, and nothing for quitting).
+        if (!promised.isEmpty()) {
+            keys.removeAll(promised);
+            keys.prepend(promised);
+        }
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    };
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     QAction *openAction = fileMenu->addAction(tr("&Open..."));
-    openAction->setShortcut(QKeySequence::Open);
+    everywhere(openAction, QKeySequence::keyBindings(QKeySequence::Open));
     connect(openAction, &QAction::triggered, this, &MainWindow::chooseFile);
     closeAction = fileMenu->addAction(tr("&Close"));
-    closeAction->setShortcut(QKeySequence::Close);
+    everywhere(closeAction, QKeySequence::keyBindings(QKeySequence::Close), QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(closeAction, &QAction::triggered, this, &MainWindow::closeFile);
     closeAction->setEnabled(false);
     fileMenu->addSeparator();
     QAction *quitAction = fileMenu->addAction(tr("&Quit"));
-    quitAction->setShortcut(QKeySequence::Quit);
+    everywhere(quitAction, QKeySequence::keyBindings(QKeySequence::Quit), QKeySequence(Qt::CTRL | Qt::Key_Q));
     quitAction->setMenuRole(QAction::QuitRole);
     connect(quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
 
+    // Finding and going to a date, from every result page: each brings the
+    // page it works on.
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    findAction = editMenu->addAction(tr("&Find entries..."));
+    findAction->setShortcut(QKeySequence::Find);
+    findAction->setEnabled(false);
+    connect(findAction, &QAction::triggered, this, &MainWindow::findEntries);
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
+    goToDateAction = viewMenu->addAction(tr("&Go to date..."));
+    goToDateAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    goToDateAction->setEnabled(false);
+    connect(goToDateAction, &QAction::triggered, this, [this] {
+        tabs->setCurrentWidget(timelinePage);
+        goToDate();
+    });
+
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction *keysAction = helpMenu->addAction(tr("&Keyboard shortcuts"));
-    keysAction->setShortcut(QKeySequence::HelpContents);
+    everywhere(keysAction, QKeySequence::keyBindings(QKeySequence::HelpContents));
     connect(keysAction, &QAction::triggered, this, &MainWindow::showShortcuts);
     QAction *aboutAction = helpMenu->addAction(tr("&About Vindoro Viewer"));
     aboutAction->setMenuRole(QAction::AboutRole);
@@ -131,10 +160,6 @@ MainWindow::MainWindow(QWidget *parent)
     entriesTabs->setObjectName(QStringLiteral("entriesTabs"));
     entriesPage = entriesTabs;
     entriesFilter = new EntriesFilter(entriesTabs);
-    addPageShortcut(&MainWindow::entriesPage, QKeySequence::Find, [this] {
-        entriesFilter->field()->setFocus(Qt::ShortcutFocusReason);
-        entriesFilter->field()->selectAll();
-    });
 
     // The pages live as long as the window; they are only added to and removed
     // from the tabs. Parenting them here keeps them alive while not shown.
@@ -288,7 +313,6 @@ QWidget *MainWindow::createTimelinePage()
         const int by = step;
         addPageShortcut(&MainWindow::timelinePage, keys, [stepZoom, by] { stepZoom(by); });
     }
-    addPageShortcut(&MainWindow::timelinePage, QKeySequence(Qt::CTRL | Qt::Key_G), [this] { goToDate(); });
     new WheelZoom(timeline, stepZoom);
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         if (centrePending && tabs->currentWidget() == timelinePage)
@@ -494,6 +518,8 @@ void MainWindow::showData()
     stack->setCurrentIndex(1);
     tabs->setCurrentIndex(0);
     closeAction->setEnabled(true);
+    findAction->setEnabled(tabs->indexOf(entriesPage) >= 0);
+    goToDateAction->setEnabled(tabs->indexOf(timelinePage) >= 0);
     updateTitle();
     // The chart announces the day, and the day view below it follows.
     timeline->selectDay(exportData.lastEntry());
@@ -520,6 +546,8 @@ void MainWindow::closeFile()
     fillEntries();
     stack->setCurrentIndex(0);
     closeAction->setEnabled(false);
+    findAction->setEnabled(false);
+    goToDateAction->setEnabled(false);
     updateTitle();
 }
 
@@ -556,6 +584,15 @@ void MainWindow::addPageShortcut(QWidget *MainWindow::*page, const QKeySequence 
     connect(shortcut, &QShortcut::activated, this, action);
     connect(tabs, &QTabWidget::currentChanged, shortcut,
             [this, shortcut, page] { shortcut->setEnabled(tabs->currentWidget() == this->*page); });
+}
+
+void MainWindow::findEntries()
+{
+    if (tabs->indexOf(entriesPage) < 0)
+        return;
+    tabs->setCurrentWidget(entriesPage);
+    entriesFilter->field()->setFocus(Qt::ShortcutFocusReason);
+    entriesFilter->field()->selectAll();
 }
 
 void MainWindow::goToDate()

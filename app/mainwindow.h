@@ -64,6 +64,8 @@ private slots:
     // Asks for a day of the period, then selects it as a click does and
     // brings it to the middle of the view.
     void goToDate();
+    // The Entries page, with the keyboard in its filter field.
+    void findEntries();
 
 private:
     [[nodiscard]] QTextBrowser *createBrowser() const;
@@ -99,6 +101,8 @@ private:
     QComboBox *zoomBox = nullptr;
     QList<QCheckBox *> seriesBoxes;
     QAction *closeAction = nullptr;
+    QAction *findAction = nullptr;
+    QAction *goToDateAction = nullptr;
     // A re-centring asked for while the Timeline page was hidden, when the
     // chart's scroll range is not laid out yet; done when the page shows.
     bool centrePending = false;

@@ -36,7 +36,10 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
         QString what;
     } rows[] = {
         {tr("Welcome page"), keyNames({Qt::Key_Return}), tr("Open file... (the default button)")},
-        {tr("Anywhere"), keyNames({QKeySequence::Open, QKeySequence::Close, QKeySequence::Quit}),
+        // As the window's File menu binds them: Ctrl+W and Ctrl+Q on every
+        // platform, beside its own keys.
+        {tr("Anywhere"),
+         keyNames({QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)}),
          tr("Open, close, quit")},
         {tr("Result pages"), keyNames({Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}),
          tr("Next page, previous page")},
@@ -49,8 +52,8 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
         {tr("Timeline page"),
          tr("%1 and %2, or Ctrl with the mouse wheel").arg(keyNames({Qt::Key_Plus}), keyNames({Qt::Key_Minus})),
          tr("Zoom in and out through the zoom box's choices")},
-        {tr("Timeline page"), keyNames({Qt::CTRL | Qt::Key_G}), tr("Go to a date of the period")},
-        {tr("Entries page"), keyNames({QKeySequence::Find}),
+        {tr("Result pages"), keyNames({Qt::CTRL | Qt::Key_G}), tr("Go to a date of the period")},
+        {tr("Result pages"), keyNames({QKeySequence::Find}),
          tr("To the filter field: only the rows that hold its text")},
         {tr("Filter field"), keyNames({Qt::Key_Escape}), tr("Empty the filter: every row again")},
         {tr("Entries tables"), tr("Arrow keys, then %1 (or a double-click)").arg(keyNames({Qt::Key_Return})),

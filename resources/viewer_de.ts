@@ -785,6 +785,18 @@ Passwort für „%1“:</translation>
         <source>Zoom: %1</source>
         <translation>Zoom: %1</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Find entries...</source>
+        <translation>Einträge &amp;filtern …</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsWindow</name>
@@ -891,10 +903,6 @@ Passwort für „%1“:</translation>
     <message>
         <source>Go to a date of the period</source>
         <translation>Zu einem Datum des Zeitraums gehen</translation>
-    </message>
-    <message>
-        <source>Entries page</source>
-        <translation>Seite Einträge</translation>
     </message>
     <message>
         <source>To the filter field: only the rows that hold its text</source>

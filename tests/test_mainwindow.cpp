@@ -30,6 +30,8 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 class TestMainWindow : public QObject
@@ -75,7 +77,7 @@ void TestMainWindow::menus()
     QStringList menuTitles;
     for (QAction *a : bar->actions())
         menuTitles << a->text();
-    QCOMPARE(menuTitles, (QStringList{u"&File"_s, u"&Help"_s}));
+    QCOMPARE(menuTitles, (QStringList{u"&File"_s, u"&Edit"_s, u"&View"_s, u"&Help"_s}));
 
     QStringList fileItems;
     for (QAction *a : bar->actions().at(0)->menu()->actions())
@@ -87,9 +89,24 @@ void TestMainWindow::menus()
     QAction *quit = findAction(bar, u"&File"_s, u"&Quit"_s);
     QAction *about = findAction(bar, u"&Help"_s, u"&About Vindoro Viewer"_s);
     QVERIFY(open && close && quit && about);
+    // The platform's bindings, and Ctrl+W and Ctrl+Q wherever the platform
+    // binds other keys; from every window of the program.
     QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
-    QCOMPARE(close->shortcut(), QKeySequence(QKeySequence::Close));
-    QCOMPARE(quit->shortcut(), QKeySequence(QKeySequence::Quit));
+    for (const auto &[action, promised, standard] :
+         {std::tuple{close, QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence::Close},
+          std::tuple{quit, QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit}}) {
+        QVERIFY2(action->shortcuts().contains(promised), qPrintable(action->text()));
+        for (const QKeySequence &binding : QKeySequence::keyBindings(standard))
+            QVERIFY2(action->shortcuts().contains(binding), qPrintable(binding.toString()));
+    }
+    for (QAction *action : {open, close, quit})
+        QCOMPARE(action->shortcutContext(), Qt::ApplicationShortcut);
+    QAction *find = findAction(bar, u"&Edit"_s, u"&Find entries..."_s);
+    QAction *goTo = findAction(bar, u"&View"_s, u"&Go to date..."_s);
+    QVERIFY(find && goTo);
+    QCOMPARE(find->shortcut(), QKeySequence(QKeySequence::Find));
+    QCOMPARE(goTo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    QVERIFY(!find->isEnabled() && !goTo->isEnabled());
     QCOMPARE(quit->menuRole(), QAction::QuitRole);
     QCOMPARE(about->menuRole(), QAction::AboutRole);
     QVERIFY(open->isEnabled());
@@ -106,7 +123,7 @@ void TestMainWindow::menus()
     QCOMPARE(shown.first()->windowTitle(), QStringLiteral("Keyboard shortcuts"));
     const QTableWidget *table = shown.first()->table();
     QCOMPARE(table->rowCount(), 13);
-    // The keys of File's actions, as this platform binds them ("Ctrl+O, Ctrl+W, Ctrl+Q" on X11).
+    // The first keys of File's actions: "Ctrl+O, Ctrl+W, Ctrl+Q" on every scheme.
     QStringList fileKeys;
     for (const QAction *action : {open, close, quit}) {
         if (!action->shortcut().isEmpty())
@@ -379,7 +396,7 @@ void TestMainWindow::germanFrame()
     QStringList menus;
     for (QAction *a : window.menuBar()->actions())
         menus << a->text();
-    QCOMPARE(menus, (QStringList{u"&Datei"_s, u"&Hilfe"_s}));
+    QCOMPARE(menus, (QStringList{u"&Datei"_s, u"&Bearbeiten"_s, u"&Ansicht"_s, u"&Hilfe"_s}));
     QVERIFY(findAction(window.menuBar(), u"&Datei"_s, u"&Öffnen …"_s));
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Nur lesen. Die Daten werden nur im Arbeitsspeicher gehalten und beim Schließen der Datei "

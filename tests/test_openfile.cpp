@@ -4,6 +4,7 @@
 #include "app/filereading.h"
 #include "app/gotodatedialog.h"
 #include "app/mainwindow.h"
+#include "app/shortcutswindow.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
 #include "timeline/timelinewidget.h"
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
@@ -117,6 +119,7 @@ private slots:
     void cleanup();
     void success();
     void keyboardFrameFromTheStart();
+    void keysFromEveryWindow();
     void titleWithPeriodOnly();
     void wrongThenRight();
     void wrongThenCancelClosesShownFile();
@@ -213,6 +216,55 @@ void TestOpenFile::keyboardFrameFromTheStart()
     auto *tabBar = window.findChild<QTabWidget *>(u"tabs"_s)->tabBar();
     QTRY_COMPARE(window.focusWidget(), tabBar);
     QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+// The program's keys from its other windows, and Find and Go to date from
+// every result page.
+void TestOpenFile::keysFromEveryWindow()
+{
+    MainWindow &window = *fixtureWindow;
+    dialogs->answers = {PASSWORD, PASSWORD};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openFile(kimFile);
+    QCOMPARE(stackIndex(window), 1);
+    QMetaObject::invokeMethod(&window, "showShortcuts");
+    auto *keys = window.findChild<ShortcutsWindow *>();
+    QVERIFY(keys);
+    keys->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(keys));
+    QTest::keyClick(keys, Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(stackIndex(window), 0);
+    keys->close();
+
+    window.openFile(kimFile);
+    dialogs.reset(); // the date dialogs are answered here
+    int dateDialogs = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&dateDialogs] {
+        if (auto *dialog = qobject_cast<GoToDateDialog *>(QApplication::activeModalWidget())) {
+            ++dateDialogs;
+            dialog->reject();
+        }
+    });
+    answer.start(10);
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (int page : {0, 2, 4}) {
+        // Active again after the last page's dialog.
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        tabs->setCurrentIndex(page);
+        QTest::keyClick(tabs->currentWidget(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(tabs->currentWidget(), window.findChild<QTabWidget *>(u"entriesTabs"_s));
+        QTRY_COMPARE(QApplication::focusWidget(), window.findChild<QLineEdit *>(u"filterField"_s));
+        tabs->setCurrentIndex(page);
+        const int asked = dateDialogs;
+        QTest::keyClick(tabs->currentWidget(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("timelinePage"));
+        QCOMPARE(dateDialogs, asked + 1);
+    }
 }
 
 void TestOpenFile::titleWithPeriodOnly()
