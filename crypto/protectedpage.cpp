@@ -6,14 +6,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -25,12 +32,40 @@ const QString &passwordAlphabet()
     return alphabet;
 }
 
-const QRegularExpression &payloadExpression()
+// The payload element's text: from its opening tag to the first closing tag
+// after it, found by plain searches. (A pattern with a lazy repetition gave
+// up on pages of more than about ten million characters, at the matcher's
+// limit, and such a page then read as one with the wrong password.)
+QStringView payloadText(const QString &page)
 {
-    static const QRegularExpression expression(
-        QStringLiteral("<script type=\"application/json\" id=\"payload\">(.*?)</script>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return expression;
+    static const QString opening = QStringLiteral("<script type=\"application/json\" id=\"payload\">");
+    static const QString closing = QStringLiteral("</script>");
+    const qsizetype start = page.indexOf(opening);
+    if (start < 0)
+        return {};
+    const qsizetype from = start + opening.size();
+    const qsizetype end = page.indexOf(closing, from);
+    if (end < 0)
+        return {};
+    return QStringView(page).mid(from, end - from);
+}
+
+// Gives the file at path the name target, replacing what is there under
+// that name (a link itself, not the file it points to).
+bool replaceWith(const QString &path, const QString &target)
+{
+    if (QFileInfo(target).isDir())
+        return false;
+#ifdef Q_OS_WIN
+    // The C library's rename does not replace on Windows; the system's move
+    // does, in one step, with the same flags as the toolkit's own safe save.
+    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+           != 0;
+#else
+    return std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) == 0;
+#endif
 }
 
 // The page must carry a valid language tag: the C and POSIX locales, which
@@ -146,24 +181,31 @@ QString CryptoLibrary::createProtectedFile(const QString &title, const QString &
     QString safeName = fileName;
     safeName.replace(unsafe, QStringLiteral("_"));
 
-    QFile file(QDir(folder).filePath(safeName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The page goes into a new file of its own beside the one asked for
+    // (made exclusively, under a random name, so nothing planted in a shared
+    // folder is opened), which then takes the asked-for name in one step: a
+    // file or a link already under that name is replaced, never written
+    // through, and a write that fails (a full disk) leaves nothing behind.
+    const QString target = QDir(folder).filePath(safeName);
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return QString();
     const QByteArray bytes = page.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.flush())
         return QString();
     file.close();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError || !replaceWith(file.fileName(), target))
         return QString();
-    return QFileInfo(file).absoluteFilePath();
+    file.setAutoRemove(false);
+    return QFileInfo(target).absoluteFilePath();
 }
 
 QString CryptoLibrary::openProtectedFile(const QString &fileContent, const QString &password) const
 {
-    const QRegularExpressionMatch match = payloadExpression().match(fileContent);
-    if (!match.hasMatch())
+    const QStringView payload = payloadText(fileContent);
+    if (payload.isNull())
         return QString();
-    const QJsonObject envelope = QJsonDocument::fromJson(match.captured(1).trimmed().toUtf8()).object();
+    const QJsonObject envelope = QJsonDocument::fromJson(payload.trimmed().toUtf8()).object();
     bool ok = false;
     const QByteArray plaintext = decrypt(envelope, password, &ok);
     if (!ok)

@@ -799,6 +799,53 @@ Passwort für „%1“:</translation>
     </message>
 </context>
 <context>
+    <name>ProtectedPageTool</name>
+    <message>
+        <source>usage: protected-page write TITLE CONTENT_FILE PASSWORD FILE_NAME
+       protected-page open PAGE_FILE PASSWORD
+       protected-page password
+       protected-page --help | --version
+&apos;write&apos; prints the path of the page written into the temporary folder; &apos;open&apos; prints
+the content of a page; &apos;password&apos; prints a new password.
+</source>
+        <translation>Aufruf: protected-page write TITEL INHALTSDATEI PASSWORT DATEINAME
+       protected-page open SEITENDATEI PASSWORT
+       protected-page password
+       protected-page --help | --version
+„write“ gibt den Pfad der in den Ordner für temporäre Dateien geschriebenen Seite aus; „open“ gibt
+den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the password is empty: a page needs a password to open it with</source>
+        <translation>Das Passwort ist leer: Eine Seite braucht ein Passwort, mit dem sie geöffnet wird</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file name</source>
+        <translation>„%1“ kann kein Dateiname sein</translation>
+    </message>
+    <message>
+        <source>%1 is not a protected page, or not a whole one</source>
+        <translation>%1 ist keine geschützte Seite oder keine vollständige</translation>
+    </message>
+    <message>
+        <source>the operation is not offered by this build</source>
+        <translation>Diese Funktion bietet dieser Build nicht an</translation>
+    </message>
+    <message>
+        <source>the page could not be opened with this password</source>
+        <translation>Die Seite konnte mit diesem Passwort nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the page could not be written into the temporary folder (is it writable, and is there room?)</source>
+        <translation>Die Seite konnte nicht in den Ordner für temporäre Dateien geschrieben werden (ist er beschreibbar, und ist genug Platz?)</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutsWindow</name>
     <message>
         <source>Keyboard shortcuts</source>

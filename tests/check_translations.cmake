@@ -4,7 +4,7 @@
 # the program no longer has; and the same for the English plural forms.
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(dirs "")
-foreach(dir app analysis crypto data timeline)
+foreach(dir app analysis crypto data timeline tools)
     if(IS_DIRECTORY "${SOURCE_DIR}/${dir}")
         list(APPEND dirs "${SOURCE_DIR}/${dir}")
     endif()

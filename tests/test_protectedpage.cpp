@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
@@ -109,6 +110,8 @@ private slots:
     void policyAllowsOnlyTheOwnScript();
 
     void writesIntoTemporaryFolder();
+    void replacesWhatBearsTheName();
+    void largePageOpens();
     void emptyPasswordWritesNothing();
     void unwritableFolder_data();
     void unwritableFolder();
@@ -285,6 +288,54 @@ void TestProtectedPage::writesIntoTemporaryFolder()
     QCOMPARE(envelope.value(QLatin1String("iter")).toInt(), CryptoLibrary::ITERATIONS);
     QCOMPARE(openedByName(page, PASSWORD), content);
     QCOMPARE(openedByName(page, QStringLiteral("amber-kite-45")), QString());
+}
+
+// What already bears the name is replaced, never written through: a link
+// planted under the name (in a shared temporary folder, say) stays pointing
+// at a file that keeps its text, a file of the name gives way, and a name
+// that cannot be had (a folder's) leaves nothing behind.
+void TestProtectedPage::replacesWhatBearsTheName()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const TemporaryFolder temporary(base.path());
+    QDir folder(base.path());
+    QFile victim(folder.filePath(QStringLiteral("victim")));
+    QVERIFY(victim.open(QIODevice::WriteOnly));
+    victim.write("precious");
+    victim.close();
+    QVERIFY(QFile::link(victim.fileName(), folder.filePath(QStringLiteral("linked.html"))));
+    QFile old(folder.filePath(QStringLiteral("old.html")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older page, longer than nothing");
+    old.close();
+    QVERIFY(folder.mkdir(QStringLiteral("taken.html")));
+
+    for (const QString &name : {QStringLiteral("linked.html"), QStringLiteral("old.html")}) {
+        const QString path = createdByName(QStringLiteral("t"), QStringLiteral("the content"), PASSWORD, name);
+        QCOMPARE(path, folder.filePath(name));
+        QVERIFY2(!QFileInfo(path).isSymLink(), qPrintable(name));
+        QCOMPARE(openedByName(readFile(path), PASSWORD), QStringLiteral("the content"));
+    }
+    QCOMPARE(readFile(victim.fileName()), QStringLiteral("precious"));
+    QCOMPARE(createdByName(QStringLiteral("t"), QStringLiteral("c"), PASSWORD, QStringLiteral("taken.html")),
+             QString());
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("linked.html"), QStringLiteral("old.html"), QStringLiteral("taken.html"),
+                          QStringLiteral("victim")}));
+}
+
+// A page far larger than the payload search's old limit opens again.
+void TestProtectedPage::largePageOpens()
+{
+    QString content;
+    content.reserve(12 << 20);
+    for (int line = 0; content.size() < (12 << 20); ++line)
+        content += QStringLiteral("line %1 of a long text, with ümlauts and \U0001F600\n").arg(line);
+    const QString page =
+        CryptoLibrary::protectedPage(QStringLiteral("Large"), content, PASSWORD, CryptoLibrary::MIN_ITERATIONS);
+    QVERIFY(page.size() > 16 << 20);
+    QCOMPARE(openedByName(page, PASSWORD), content);
 }
 
 void TestProtectedPage::emptyPasswordWritesNothing()
