@@ -604,6 +604,8 @@ void MainWindow::goToDate()
         return;
     timeline->selectDay(day);
     centreSelectedDay();
+    // The keyboard on the chart, as after a click on the day.
+    timeline->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::zoomChanged(int index)

@@ -522,6 +522,18 @@
         <source>&amp;Day:</source>
         <translation>&amp;Tag:</translation>
     </message>
+    <message>
+        <source>The period runs from %1 to %2.</source>
+        <translation>Der Zeitraum reicht vom %1 bis zum %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Type one such as %2.</source>
+        <translation>„%1“ ist kein Datum. Gib eines wie %2 ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the period.</source>
+        <translation>Der %1 liegt nicht im Zeitraum.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -817,24 +818,32 @@ void TestOpenFile::keysLeaveTheChartInView()
 
 void TestOpenFile::goToDate_data()
 {
-    QTest::addColumn<QDate>("typed");
+    // Typed over the field's selection, as a person types a date; the
+    // period runs from 2026-03-02 to 2026-03-15 (en_US).
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QDate>("selected");
+    QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("byButton");
-    QTest::newRow("a day in the period, Ctrl+G") << QDate(2026, 3, 9) << QDate(2026, 3, 9) << false;
-    QTest::newRow("the first day, the button") << QDate(2026, 3, 2) << QDate(2026, 3, 2) << true;
-    QTest::newRow("the last day") << QDate(2026, 3, 15) << QDate(2026, 3, 15) << false;
-    QTest::newRow("before the period: the first day") << QDate(2026, 2, 20) << QDate(2026, 3, 2) << false;
-    QTest::newRow("after the period: the last day") << QDate(2026, 4, 1) << QDate(2026, 3, 15) << true;
-    QTest::newRow("cancelled") << QDate() << QDate(2026, 3, 9) << false;
+    QTest::newRow("short format, Ctrl+G") << u"3/9/26"_s << QDate(2026, 3, 9) << QString() << false;
+    QTest::newRow("short format, four-digit year, the button")
+        << u"3/2/2026"_s << QDate(2026, 3, 2) << QString() << true;
+    QTest::newRow("ISO") << u"2026-03-15"_s << QDate(2026, 3, 15) << QString() << false;
+    QTest::newRow("long format") << u"Thursday, March 12, 2026"_s << QDate(2026, 3, 12) << QString() << false;
+    QTest::newRow("month's name") << u"Mar 10, 2026"_s << QDate(2026, 3, 10) << QString() << false;
+    QTest::newRow("before the period: said, nothing selected")
+        << u"2/20/26"_s << QDate(2026, 3, 9) << u"2/20/26 is not a day of the period."_s << false;
+    QTest::newRow("after the period: said, nothing selected")
+        << u"2026-04-01"_s << QDate(2026, 3, 9) << u"4/1/26 is not a day of the period."_s << true;
+    QTest::newRow("no date") << u"soon"_s << QDate(2026, 3, 9) << u"\"soon\" is not a date. Type one such as 3/15/26."_s
+                             << false;
+    QTest::newRow("cancelled") << QString() << QDate(2026, 3, 9) << QString() << false;
 }
 
-// Ctrl+G on the Timeline page, or its button, asks for a day of the period
-// (nothing outside it can be entered) and selects it as a click does, its
-// report below, in the middle of the view.
 void TestOpenFile::goToDate()
 {
-    QFETCH(QDate, typed);
+    QFETCH(QString, typed);
     QFETCH(QDate, selected);
+    QFETCH(QString, problem);
     QFETCH(bool, byButton);
     MainWindow &window = *fixtureWindow;
     window.show();
@@ -856,23 +865,34 @@ void TestOpenFile::goToDate()
         auto *dialog = qobject_cast<GoToDateDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        QDateEdit *field = dialog->dateField();
-        seen << dialog->windowTitle() << field->minimumDate().toString(Qt::ISODate)
-             << field->maximumDate().toString(Qt::ISODate) << field->date().toString(Qt::ISODate);
-        if (!typed.isValid()) {
-            dialog->reject();
-            return;
+        QLineEdit *field = dialog->dateField();
+        if (seen.isEmpty()) {
+            seen << dialog->windowTitle() << field->accessibleDescription() << field->selectedText();
+            if (typed.isNull()) {
+                dialog->reject();
+                return;
+            }
+            // Typed over the selection, then Return.
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            if (dialog->isVisible()) {
+                seen << dialog->problemLine()->text();
+                dialog->reject();
+            }
         }
-        field->setDate(typed);
-        dialog->accept();
     });
     answer.start(10);
     if (byButton)
         window.findChild<QPushButton *>(u"goToDateButton"_s)->click();
     else
         QTest::keyClick(tabs->tabBar(), Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(seen, (QStringList{u"Go to date"_s, u"2026-03-02"_s, u"2026-03-15"_s, u"2026-03-09"_s}));
+    QStringList expected{u"Go to date"_s, u"The period runs from 3/2/26 to 3/15/26."_s, u"3/9/26"_s};
+    if (!problem.isEmpty())
+        expected << problem;
+    QCOMPARE(seen, expected);
     QCOMPARE(timeline->selection(), selected);
+    if (problem.isEmpty() && !typed.isNull())
+        QTRY_COMPARE(window.focusWidget(), timeline); // the keyboard on the chart, as after a click
     const QString report = window.findChild<QTextBrowser *>(u"dayBrowser"_s)->toPlainText();
     QVERIFY2(report.startsWith(QLocale().toString(selected, QLocale::LongFormat)), qPrintable(report.left(40)));
     auto *scroll = window.findChild<QScrollArea *>(u"timelineScroll"_s);
