@@ -28,12 +28,15 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -66,6 +69,24 @@ constexpr QSize FIRST_WINDOW_SIZE(1180, 800);
 QPixmap scaledIcon(int size)
 {
     return QPixmap(ICON_PATH).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// A line of the series' colour, as the chart draws it, on a clear square.
+QIcon seriesSwatch(const QColor &color, int size)
+{
+    QIcon icon;
+    for (int scale : {1, 2, 3}) {
+        QPixmap swatch(size * scale, size * scale);
+        swatch.setDevicePixelRatio(scale);
+        swatch.fill(Qt::transparent);
+        QPainter painter(&swatch);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawRoundedRect(QRectF(0, size * 0.3, size, size * 0.4), size * 0.2, size * 0.2);
+        icon.addPixmap(swatch);
+    }
+    return icon;
 }
 
 void warn(QWidget *parent, const QString &text)
@@ -253,8 +274,15 @@ QWidget *MainWindow::createTimelinePage()
         auto *box = new QCheckBox(tr(text), page);
         box->setChecked(true);
         box->setProperty("series", int(value));
-        box->setStyleSheet(
-            QStringLiteral("QCheckBox { color: %1; font-weight: 600; }").arg(TimelineWidget::color(value).name()));
+        // The series' colour as a swatch beside a label in the palette's own
+        // text colour: the fixed colours are made for a light background
+        // and read poorly as text on a dark or a high-contrast one.
+        QFont bold = box->font();
+        bold.setWeight(QFont::DemiBold);
+        box->setFont(bold);
+        const int swatchSize = box->fontMetrics().height();
+        box->setIcon(seriesSwatch(TimelineWidget::color(value), swatchSize));
+        box->setIconSize(QSize(swatchSize, swatchSize));
         // One handler for all boxes: the series travels with the box.
         connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
             timeline->setSeriesVisible(TimelineWidget::Series(box->property("series").toInt()), checked);

@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <QJsonArray>
 #include <QLabel>
@@ -170,7 +171,7 @@ void TestReadability::pages_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("page");
     for (bool dark : {false, true}) {
-        for (const char *page : {"welcome", "overview", "patterns", "about me", "day", "reader"})
+        for (const char *page : {"welcome", "overview", "patterns", "about me", "day", "reader", "series"})
             QTest::addRow("%s, %s palette", page, dark ? "dark" : "light") << dark << QString::fromLatin1(page);
     }
 }
@@ -206,6 +207,26 @@ void TestReadability::pages()
     const QString password = QStringLiteral("readable");
     QCOMPARE(window.openContent(sampleExport(password), password), LoadResult::Ok);
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    if (page == QLatin1String("series")) {
+        // The series' check boxes: each label, right of its colour swatch.
+        tabs->setCurrentIndex(1);
+        QWidget *timelinePage = window.findChild<QWidget *>(QStringLiteral("timelinePage"));
+        QTRY_VERIFY(timelinePage->isVisible());
+        QCoreApplication::processEvents();
+        const QImage image = timelinePage->grab().toImage();
+        const QList<QCheckBox *> boxes = timelinePage->findChildren<QCheckBox *>();
+        QCOMPARE(boxes.size(), 5);
+        for (const QCheckBox *box : boxes) {
+            const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
+            const QRect label(box->mapTo(timelinePage, QPoint(box->width() - textWidth - 1, 0)),
+                              QSize(textWidth + 1, box->height()));
+            const Measured seen = measure(image, label);
+            QVERIFY2(seen.contrast >= 4.5,
+                     qPrintable(QStringLiteral("\"%1\": %2:1").arg(box->text()).arg(seen.contrast, 0, 'f', 2)));
+            QVERIFY2(!box->icon().isNull(), qPrintable(box->text()));
+        }
+        return;
+    }
     QTextBrowser *browser = nullptr;
     if (page == QLatin1String("reader")) {
         auto *reader =
