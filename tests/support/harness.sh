@@ -2,8 +2,8 @@
 #   require_tools TOOL...   exits 77 (skipped) at the first tool not installed
 #   start_work              makes the temporary folder $work; at exit every
 #                           process in $pids is stopped and $work removed
-#   start_xvfb              a private X server; exports DISPLAY and
-#                           QT_QPA_PLATFORM=xcb; fails when it did not start
+#   start_xvfb [WxH]        a private X server (1280x900 unless given); exports
+#                           DISPLAY and QT_QPA_PLATFORM=xcb; fails when it did not start
 #   wait_window SECONDS PATTERN
 #                           prints the id of a visible window whose name
 #                           matches, once there is one; fails after SECONDS
@@ -44,7 +44,7 @@ stop_work() {
 # display"); the tests' many short xdotool connections made that happen to a
 # program starting alongside them (12 % of such connections, measured).
 start_xvfb() {
-    Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x900}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || return 1
