@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -581,15 +582,18 @@ void TestOpenFile::timelinePage()
     ModalWatcher &watcher = *dialogs;
     auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
     QList<QCheckBox *> boxes = window.findChildren<QCheckBox *>();
-    QStringList texts, sheets;
+    QStringList texts;
     for (QCheckBox *box : std::as_const(boxes)) {
         texts << box->text() + QLatin1Char('=') + box->property("series").toString();
-        sheets << box->styleSheet();
         QVERIFY(box->isChecked());
+        // The series' colour in the swatch beside the label, the label in the palette's colours.
+        QVERIFY(box->styleSheet().isEmpty());
+        const QImage swatch = box->icon().pixmap(box->iconSize()).toImage();
+        const QColor middle = swatch.pixelColor(swatch.width() / 2, swatch.height() / 2);
+        QCOMPARE(middle.name(), TimelineWidget::color(TimelineWidget::Series(box->property("series").toInt())).name());
     }
     QCOMPARE(texts,
              (QStringList{u"Well-being=1"_s, u"Energy=2"_s, u"Stress=4"_s, u"Triggers=8"_s, u"Energy plan=16"_s}));
-    QCOMPARE(sheets.at(3), QStringLiteral("QCheckBox { color: #8e5bb5; font-weight: 600; }"));
 
     boxes.at(3)->setChecked(false);
     QCOMPARE(timeline->shownSeries(), 31 - 8);
