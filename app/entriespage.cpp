@@ -65,7 +65,8 @@ public:
             return shown;
         case Qt::ToolTipRole:
             if (QTableWidgetItem::data(WholeTextRole).isValid())
-                return QCoreApplication::translate("MainWindow", "Double-click or press Enter to read the whole text.");
+                return QCoreApplication::translate("MainWindow",
+                                                   "Double-click or press Return to read the whole text.");
             return QTableWidgetItem::data(role);
         default:
             return QTableWidgetItem::data(role);

@@ -774,7 +774,7 @@ Passwort für „%1“:</translation>
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Double-click or press Enter to read the whole text.</source>
+        <source>Double-click or press Return to read the whole text.</source>
         <translation>Doppelklicke oder drücke die Eingabetaste, um den ganzen Text zu lesen.</translation>
     </message>
     <message>
@@ -865,7 +865,7 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
     </message>
     <message>
         <source>Timeline chart</source>
-        <translation>Zeitverlauf-Diagramm</translation>
+        <translation>Verlaufsdiagramm</translation>
     </message>
     <message>
         <source>Welcome page</source>
@@ -1038,7 +1038,7 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
     </message>
     <message>
         <source>Timeline chart</source>
-        <translation>Zeitverlauf-Diagramm</translation>
+        <translation>Verlaufsdiagramm</translation>
     </message>
     <message>
         <source>Well-being</source>

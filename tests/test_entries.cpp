@@ -950,7 +950,7 @@ void TestEntries::longTextsReadWhole()
              QStringList({words.left(9999) + QStringLiteral(" \u2026"),
                           withLineBreaks(run, 60).left(10000) + QStringLiteral(" \u2026"), u"short"_s}));
     QCOMPARE(moods->item(0, notes)->data(Qt::ToolTipRole).toString(),
-             QStringLiteral("Double-click or press Enter to read the whole text."));
+             QStringLiteral("Double-click or press Return to read the whole text."));
     QVERIFY(!moods->item(2, notes)->data(Qt::ToolTipRole).isValid());
 
     auto readerText = [](TextReader *reader) {

@@ -343,7 +343,7 @@ void TestMainWindow::germanCatalogue_data()
     QTest::newRow("open") << "MainWindow"
                           << "&Open..." << -1 << "&Öffnen …";
     QTest::newRow("chart's accessible name") << "TimelineWidget"
-                                             << "Timeline chart" << -1 << "Zeitverlauf-Diagramm";
+                                             << "Timeline chart" << -1 << "Verlaufsdiagramm";
     QTest::newRow("chart's accessible description")
         << "TimelineWidget"
         << "Per day: %1. Left and Right select a day." << -1 << "Pro Tag: %1. Links und Rechts wählen einen Tag.";
@@ -440,7 +440,7 @@ void TestMainWindow::germanChartForScreenReaders()
     const QString value = face->text(QAccessible::Value);
     QCoreApplication::removeTranslator(&program);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(name, QStringLiteral("Zeitverlauf-Diagramm"));
+    QCOMPARE(name, QStringLiteral("Verlaufsdiagramm"));
     QVERIFY2(description.startsWith(QLatin1String("Pro Tag: Wohlbefinden, Energie, Stress")), qPrintable(description));
     QCOMPARE(value,
              QStringLiteral("Mittwoch, 4. März 2026\nWohlbefinden: 75 %\nEnergie: 40 %\nStress: 20 %\n1 Stimmung"));
