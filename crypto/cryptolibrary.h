@@ -54,4 +54,7 @@ public:
     // createProtectedFile writes it with ITERATIONS; tests use the minimum.
     [[nodiscard]] static QString protectedPage(const QString &title, const QString &content, const QString &password,
                                                int iterations);
+    // The text of a page's payload element (the envelope's JSON), or a null
+    // view where the page has none, whole.
+    [[nodiscard]] static QStringView pagePayload(const QString &page);
 };

@@ -32,24 +32,6 @@ const QString &passwordAlphabet()
     return alphabet;
 }
 
-// The payload element's text: from its opening tag to the first closing tag
-// after it, found by plain searches. (A pattern with a lazy repetition gave
-// up on pages of more than about ten million characters, at the matcher's
-// limit, and such a page then read as one with the wrong password.)
-QStringView payloadText(const QString &page)
-{
-    static const QString opening = QStringLiteral("<script type=\"application/json\" id=\"payload\">");
-    static const QString closing = QStringLiteral("</script>");
-    const qsizetype start = page.indexOf(opening);
-    if (start < 0)
-        return {};
-    const qsizetype from = start + opening.size();
-    const qsizetype end = page.indexOf(closing, from);
-    if (end < 0)
-        return {};
-    return QStringView(page).mid(from, end - from);
-}
-
 // Gives the file at path the name target, replacing what is there under
 // that name (a link itself, not the file it points to).
 bool replaceWith(const QString &path, const QString &target)
@@ -200,9 +182,27 @@ QString CryptoLibrary::createProtectedFile(const QString &title, const QString &
     return QFileInfo(target).absoluteFilePath();
 }
 
+// The payload element's text: from its opening tag to the first closing tag
+// after it, found by plain searches. (A pattern with a lazy repetition gave
+// up on pages of more than about ten million characters, at the matcher's
+// limit, and such a page then read as one with the wrong password.)
+QStringView CryptoLibrary::pagePayload(const QString &page)
+{
+    static const QString opening = QStringLiteral("<script type=\"application/json\" id=\"payload\">");
+    static const QString closing = QStringLiteral("</script>");
+    const qsizetype start = page.indexOf(opening);
+    if (start < 0)
+        return {};
+    const qsizetype from = start + opening.size();
+    const qsizetype end = page.indexOf(closing, from);
+    if (end < 0)
+        return {};
+    return QStringView(page).mid(from, end - from);
+}
+
 QString CryptoLibrary::openProtectedFile(const QString &fileContent, const QString &password) const
 {
-    const QStringView payload = payloadText(fileContent);
+    const QStringView payload = pagePayload(fileContent);
     if (payload.isNull())
         return QString();
     const QJsonObject envelope = QJsonDocument::fromJson(payload.trimmed().toUtf8()).object();

@@ -182,17 +182,30 @@ QString TimelineWidget::seriesDescription() const
                            : tr("Per day: %1. Left and Right select a day.").arg(shown.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+// While the chart has the keyboard and assistive technology listens, the
+// focus goes to the selected day's object; renewed, the day comes back as a
+// new object, which a screen reader takes as a move and speaks whole.
+void focusSelectedDay(TimelineWidget *widget, bool renewed)
+{
+    const QDate day = widget->selection();
+    if (!QAccessible::isActive() || !widget->hasFocus() || !day.isValid())
+        return;
+    auto *chart = static_cast<TimelineAccessible *>(QAccessible::queryAccessibleInterface(widget));
+    if (renewed)
+        chart->renewDay(day);
+    QAccessibleEvent focus(chart->dayInterface(day), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace
+
 void TimelineWidget::announce(const QString &message)
 {
     lastAnnouncement = message;
-    if (!QAccessible::isActive() || !hasFocus() || !selectedDay.isValid())
-        return;
-    // Screen readers speak a change of the focus, not of a focused object's
-    // name: the day comes back as a new object named with the message.
-    auto *chart = static_cast<TimelineAccessible *>(QAccessible::queryAccessibleInterface(this));
-    chart->renewDay(selectedDay);
-    QAccessibleEvent focus(chart->dayInterface(selectedDay), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    // Screen readers speak a change of the focus, not of a focused object's name.
+    focusSelectedDay(this, true);
 }
 
 // Tells assistive technology that the selected day, the chart's value,
@@ -204,9 +217,5 @@ void TimelineWidget::announceSelection()
     QAccessible::updateAccessibility(&event);
     // A new day is not described by what was said of the one before.
     lastAnnouncement.clear();
-    if (!QAccessible::isActive() || !hasFocus() || !selectedDay.isValid())
-        return;
-    auto *chart = static_cast<TimelineAccessible *>(QAccessible::queryAccessibleInterface(this));
-    QAccessibleEvent focus(chart->dayInterface(selectedDay), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    focusSelectedDay(this, false);
 }

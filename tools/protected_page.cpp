@@ -51,13 +51,8 @@ bool readText(const QString &path, QString *content)
 // that is not one of the tool's (or is cut short) from a wrong password.
 bool hasReadablePayload(const QString &page)
 {
-    static const QString opening = QStringLiteral("<script type=\"application/json\" id=\"payload\">");
-    const qsizetype start = page.indexOf(opening);
-    const qsizetype end = start < 0 ? -1 : page.indexOf(QStringLiteral("</script>"), start + opening.size());
-    if (end < 0)
-        return false;
-    const QByteArray json = QStringView(page).mid(start + opening.size(), end - start - opening.size()).toUtf8();
-    return QJsonDocument::fromJson(json).isObject();
+    const QStringView payload = CryptoLibrary::pagePayload(page);
+    return !payload.isNull() && QJsonDocument::fromJson(payload.toUtf8()).isObject();
 }
 
 } // namespace
