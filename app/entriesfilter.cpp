@@ -1,5 +1,6 @@
 #include "app/entriesfilter.h"
 
+#include "app/announcement.h"
 #include "app/entriescolumns.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@ namespace {
 
 // The longest the event loop is kept busy reading a table ahead of a filter.
 constexpr int READ_AHEAD_SLICE_MS = 8;
+// How long typing rests before the count is said.
+constexpr int SPOKEN_PAUSE_MS = 700;
 
 bool isAscii(const QString &text)
 {
@@ -54,6 +57,14 @@ EntriesFilter::EntriesFilter(QTabWidget *shownTables)
     tables->setCornerWidget(container, Qt::TopRightCorner);
 
     connect(input, &QLineEdit::textChanged, this, &EntriesFilter::apply);
+    // The count is said once typing pauses, not at every key.
+    pause.setSingleShot(true);
+    pause.setInterval(SPOKEN_PAUSE_MS);
+    connect(input, &QLineEdit::textChanged, &pause, qOverload<>(&QTimer::start));
+    connect(&pause, &QTimer::timeout, this, [this] {
+        input->setAccessibleDescription(count->text());
+        announceFocused(input);
+    });
     connect(tables, &QTabWidget::currentChanged, this, &EntriesFilter::apply);
     connect(&ahead, &QTimer::timeout, this, &EntriesFilter::readAhead);
 }

@@ -72,4 +72,5 @@ private:
     QHash<QTableWidget *, QString> appliedText;
     QSet<QTableWidget *> watched;
     QTimer ahead;
+    QTimer pause;
 };

@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/notescolumn.h"
 #include "app/rowsizing.h"
+#include "app/tablesorting.h"
 #include "data/textlayout.h"
 #include "data/textpool.h"
 
@@ -385,6 +386,7 @@ void MainWindow::fillEntries()
         auto *table = static_cast<QTableWidget *>(entriesTabs->widget(i));
         table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
         table->setSortingEnabled(true);
+        sortByKeys(table);
         connect(table, &QTableWidget::itemActivated, this, [this, table](QTableWidgetItem *item) {
             const QVariant whole = item->data(WholeTextRole);
             if (whole.isValid())

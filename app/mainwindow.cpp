@@ -1,29 +1,21 @@
 #include "app/mainwindow.h"
 
 #include "analysis/analysis.h"
-#include "app/chartscrollarea.h"
-#include "app/chartsplitter.h"
 #include "app/config.h"
-#include "app/copyblocker.h"
 #include "app/entriesfilter.h"
 #include "app/filereading.h"
-#include "app/focusframe.h"
-#include "app/gotodatedialog.h"
-#include "app/readablecolours.h"
+#include "app/readingview.h"
+#include "app/reportview.h"
 #include "app/secretfields.h"
 #include "app/shortcutswindow.h"
 #include "app/statustipblocker.h"
 #include "app/textreader.h"
+#include "app/timelinepage.h"
 #include "app/welcomepage.h"
-#include "app/wheelzoom.h"
-#include "app/widthwatcher.h"
-#include "timeline/timelinewidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -35,16 +27,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -69,24 +58,6 @@ constexpr QSize FIRST_WINDOW_SIZE(1180, 800);
 QPixmap scaledIcon(int size)
 {
     return QPixmap(ICON_PATH).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-// A line of the series' colour, as the chart draws it, on a clear square.
-QIcon seriesSwatch(const QColor &color, int size)
-{
-    QIcon icon;
-    for (int scale : {1, 2, 3}) {
-        QPixmap swatch(size * scale, size * scale);
-        swatch.setDevicePixelRatio(scale);
-        swatch.fill(Qt::transparent);
-        QPainter painter(&swatch);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawRoundedRect(QRectF(0, size * 0.3, size, size * 0.4), size * 0.2, size * 0.2);
-        icon.addPixmap(swatch);
-    }
-    return icon;
 }
 
 void warn(QWidget *parent, const QString &text)
@@ -144,7 +115,7 @@ MainWindow::MainWindow(QWidget *parent)
     goToDateAction->setEnabled(false);
     connect(goToDateAction, &QAction::triggered, this, [this] {
         tabs->setCurrentWidget(timelinePage);
-        goToDate();
+        timelinePage->goToDate();
     });
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
@@ -165,17 +136,22 @@ MainWindow::MainWindow(QWidget *parent)
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setDocumentMode(true);
 
-    overviewBrowser = createBrowser();
-    overviewBrowser->setObjectName(QStringLiteral("overviewBrowser"));
-    patternsBrowser = createBrowser();
-    patternsBrowser->setObjectName(QStringLiteral("patternsBrowser"));
-    aboutMeBrowser = createBrowser();
-    aboutMeBrowser->setObjectName(QStringLiteral("aboutMeBrowser"));
-    for (QTextBrowser *browser : {overviewBrowser, patternsBrowser, aboutMeBrowser})
-        connect(browser, &QTextBrowser::anchorClicked, this, &MainWindow::readLinkedText);
+    overviewBrowser = createReportView(QStringLiteral("overviewBrowser"), tr("Overview report"));
+    patternsBrowser = createReportView(QStringLiteral("patternsBrowser"), tr("Patterns report"));
+    aboutMeBrowser = createReportView(QStringLiteral("aboutMeBrowser"), tr("About me texts"));
 
-    timelinePage = createTimelinePage();
+    timelinePage = new TimelinePage;
     timelinePage->setObjectName(QStringLiteral("timelinePage"));
+    for (QTextBrowser *report : {overviewBrowser, patternsBrowser, aboutMeBrowser, timelinePage->dayReport()})
+        connect(report, &QTextBrowser::anchorClicked, this, &MainWindow::readLinkedText);
+    // "+" and "-" on the page, and Ctrl with the wheel over the chart, step
+    // through the zoom choices: the box shows and applies each step.
+    const std::pair<QKeySequence, int> zoomKeys[] = {
+        {QKeySequence(Qt::Key_Plus), -1}, {QKeySequence(Qt::Key_Equal), -1}, {QKeySequence(Qt::Key_Minus), 1}};
+    for (const auto &[keys, step] : zoomKeys) {
+        const int by = step;
+        addPageShortcut(timelinePage, keys, [this, by] { timelinePage->stepZoom(by); });
+    }
 
     entriesTabs = new QTabWidget;
     entriesTabs->setObjectName(QStringLiteral("entriesTabs"));
@@ -185,7 +161,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The pages live as long as the window; they are only added to and removed
     // from the tabs. Parenting them here keeps them alive while not shown.
     for (QWidget *page : {static_cast<QWidget *>(overviewBrowser), static_cast<QWidget *>(patternsBrowser),
-                          static_cast<QWidget *>(aboutMeBrowser), timelinePage, entriesPage}) {
+                          static_cast<QWidget *>(aboutMeBrowser), static_cast<QWidget *>(timelinePage), entriesPage}) {
         page->setParent(tabs);
         page->hide();
     }
@@ -213,151 +189,17 @@ MainWindow::MainWindow(QWidget *parent)
         auto *shortcut = new QShortcut(keys, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         const int by = step;
         connect(shortcut, &QShortcut::activated, this, [this, by] {
-            if (tabs->count() > 0)
-                tabs->setCurrentIndex((tabs->currentIndex() + tabs->count() + by) % tabs->count());
+            if (tabs->count() == 0)
+                return;
+            tabs->setCurrentIndex((tabs->currentIndex() + tabs->count() + by) % tabs->count());
+            // The keyboard on the page's tab, which a screen reader then names.
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
         });
     }
     updateTitle();
 }
 
 MainWindow::~MainWindow() = default;
-
-QTextBrowser *MainWindow::createBrowser() const
-{
-    auto *browser = new QTextBrowser;
-    browser->setOpenLinks(false);
-    // Links (to a text the report cut) work by mouse and keys; no text can be selected.
-    browser->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    browser->setContextMenuPolicy(Qt::NoContextMenu);
-    browser->installEventFilter(new CopyBlocker(browser));
-    // Reachable with Tab and scrolled with the keys, still without selection.
-    browser->setFocusPolicy(Qt::StrongFocus);
-    browser->setPalette(paperPalette(browser->palette()));
-    browser->document()->setDefaultStyleSheet(Analysis::styleSheet());
-    browser->document()->setDocumentMargin(18);
-    new FocusFrame(browser);
-    return browser;
-}
-
-QWidget *MainWindow::createTimelinePage()
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(12, 10, 12, 0);
-
-    auto *row = new QHBoxLayout;
-    auto *zoomLabel = new QLabel(tr("Zoom:"), page);
-    row->addWidget(zoomLabel);
-    zoomBox = new QComboBox(page);
-    zoomLabel->setBuddy(zoomBox);
-    zoomBox->setAccessibleName(tr("Zoom"));
-    zoomBox->setObjectName(QStringLiteral("zoomBox"));
-    zoomBox->addItems({tr("Days"), tr("Weeks"), tr("Months"), tr("Whole period")});
-    zoomBox->setCurrentIndex(1); // before any connection, so nothing is applied yet
-    row->addWidget(zoomBox);
-    auto *goToButton = new QPushButton(tr("&Go to date..."), page);
-    goToButton->setObjectName(QStringLiteral("goToDateButton"));
-    goToButton->setAccessibleName(tr("Go to date"));
-    connect(goToButton, &QPushButton::clicked, this, &MainWindow::goToDate);
-    row->addWidget(goToButton);
-    row->addSpacing(20);
-
-    timeline = new TimelineWidget;
-    timeline->setObjectName(QStringLiteral("timeline"));
-
-    const std::pair<const char *, TimelineWidget::Series> series[] = {
-        {QT_TR_NOOP("Well-being"), TimelineWidget::WellBeing},   {QT_TR_NOOP("Energy"), TimelineWidget::Energy},
-        {QT_TR_NOOP("Stress"), TimelineWidget::Stress},          {QT_TR_NOOP("Triggers"), TimelineWidget::Triggers},
-        {QT_TR_NOOP("Energy plan"), TimelineWidget::EnergyPlan},
-    };
-    for (const auto &[text, value] : series) {
-        auto *box = new QCheckBox(tr(text), page);
-        box->setChecked(true);
-        box->setProperty("series", int(value));
-        // The series' colour as a swatch beside a label in the palette's own
-        // text colour: the fixed colours are made for a light background
-        // and read poorly as text on a dark or a high-contrast one.
-        QFont bold = box->font();
-        bold.setWeight(QFont::DemiBold);
-        box->setFont(bold);
-        const int swatchSize = box->fontMetrics().height();
-        box->setIcon(seriesSwatch(TimelineWidget::color(value), swatchSize));
-        box->setIconSize(QSize(swatchSize, swatchSize));
-        // One handler for all boxes: the series travels with the box.
-        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
-            timeline->setSeriesVisible(TimelineWidget::Series(box->property("series").toInt()), checked);
-            keepChartRoom();
-        });
-        row->addWidget(box);
-        seriesBoxes.append(box);
-    }
-    row->addStretch();
-    layout->addLayout(row);
-
-    auto *hint = new QLabel(tr("Move the mouse over a day for its values, click a day for all its entries."), page);
-    hint->setEnabled(false);
-    keepSecondaryReadable(hint);
-    layout->addWidget(hint);
-
-    splitter = new ChartSplitter(Qt::Vertical, page);
-    timelineScroll = new ChartScrollArea(splitter);
-    timelineScroll->setObjectName(QStringLiteral("timelineScroll"));
-    timelineScroll->setWidget(timeline);
-    timelineScroll->setWidgetResizable(true);
-    // The chart takes the keyboard itself and scrolls to the day it selects.
-    timelineScroll->setFocusPolicy(Qt::NoFocus);
-    timelineScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    timelineScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The chart keeps its axis labels at the visible left edge, so every
-    // scroll step must repaint it.
-    connect(timelineScroll->horizontalScrollBar(), &QScrollBar::valueChanged, timeline, qOverload<>(&QWidget::update));
-    new WidthWatcher(timelineScroll->viewport(), [this] {
-        if (zoomBox->currentIndex() == 3)
-            zoomChanged(3);
-    });
-
-    dayBrowser = createBrowser();
-    dayBrowser->setObjectName(QStringLiteral("dayBrowser"));
-    connect(dayBrowser, &QTextBrowser::anchorClicked, this, &MainWindow::readLinkedText);
-    splitter->addWidget(timelineScroll);
-    splitter->addWidget(dayBrowser);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    splitter->setChildrenCollapsible(false);
-    // The day report keeps room for a few lines however small the window.
-    dayBrowser->setMinimumHeight(4 * dayBrowser->fontMetrics().lineSpacing() + 2 * 18 + 2 * dayBrowser->frameWidth());
-    keepChartRoom();
-    layout->addWidget(splitter, 1);
-
-    connect(zoomBox, &QComboBox::currentIndexChanged, this, &MainWindow::zoomChanged);
-    // "+" and "-" on the page, and Ctrl with the wheel over the chart, step
-    // through the zoom choices: the box shows and applies each step.
-    auto stepZoom = [this](int step) {
-        zoomBox->setCurrentIndex(std::clamp(zoomBox->currentIndex() + step, 0, zoomBox->count() - 1));
-    };
-    const std::pair<QKeySequence, int> zoomKeys[] = {
-        {QKeySequence(Qt::Key_Plus), -1}, {QKeySequence(Qt::Key_Equal), -1}, {QKeySequence(Qt::Key_Minus), 1}};
-    for (const auto &[keys, step] : zoomKeys) {
-        const int by = step;
-        addPageShortcut(&MainWindow::timelinePage, keys, [stepZoom, by] { stepZoom(by); });
-    }
-    new WheelZoom(timeline, stepZoom);
-    connect(tabs, &QTabWidget::currentChanged, this, [this] {
-        if (centrePending && tabs->currentWidget() == timelinePage)
-            QTimer::singleShot(0, this, &MainWindow::centreSelectedDay);
-    });
-    connect(timeline, &TimelineWidget::daySelected, this, &MainWindow::showDay);
-    return page;
-}
-
-// The chart's every band in full height, with the scroll bar below it: a
-// small window gives the day report less room rather than the chart a
-// vertical scroll bar that hides its lower band.
-void MainWindow::keepChartRoom()
-{
-    const int bar = timelineScroll->horizontalScrollBar()->sizeHint().height();
-    splitter->setChartRoom(timeline->minimumSizeHint().height() + bar + 2 * timelineScroll->frameWidth());
-}
 
 void MainWindow::showShortcuts()
 {
@@ -418,8 +260,8 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange && zoomBox && zoomBox->currentIndex() == 3)
-        QTimer::singleShot(0, this, [this] { zoomChanged(3); });
+    if (event->type() == QEvent::WindowStateChange && timelinePage)
+        timelinePage->refitWholePeriod();
     QMainWindow::changeEvent(event);
 }
 
@@ -529,7 +371,6 @@ void MainWindow::showData()
     tabs->addTab(overviewBrowser, tr("Overview"));
     if (exportData.moodsShared || exportData.triggersShared || exportData.activitiesShared
         || exportData.routinesShared) {
-        timeline->setData(&exportData);
         tabs->addTab(timelinePage, tr("Timeline"));
         if (exportData.moodsShared) {
             patternsBrowser->setHtml(Analysis::patternsHtml(exportData));
@@ -549,9 +390,7 @@ void MainWindow::showData()
     findAction->setEnabled(tabs->indexOf(entriesPage) >= 0);
     goToDateAction->setEnabled(tabs->indexOf(timelinePage) >= 0);
     updateTitle();
-    // The chart announces the day, and the day view below it follows.
-    timeline->selectDay(exportData.lastEntry());
-    zoomChanged(zoomBox->currentIndex());
+    timelinePage->setData(tabs->indexOf(timelinePage) >= 0 ? &exportData : nullptr);
     // The keyboard on the page tabs, with its frame drawn from the start: the
     // style draws focus frames only once the focus has moved by keys, which
     // the window marks so (set here too, for a window not active yet).
@@ -568,8 +407,7 @@ void MainWindow::closeFile()
     overviewBrowser->clear();
     patternsBrowser->clear();
     aboutMeBrowser->clear();
-    dayBrowser->clear();
-    timeline->setData(nullptr);
+    timelinePage->setData(nullptr);
     exportData.clear();
     fillEntries();
     stack->setCurrentIndex(0);
@@ -595,23 +433,15 @@ void MainWindow::readLinkedText(const QUrl &link)
         readWholeText(tr("Whole text"), text);
 }
 
-void MainWindow::showDay(const QDate &day)
-{
-    if (!exportData.loaded || !day.isValid())
-        return;
-    dayBrowser->setHtml(Analysis::dayHtml(exportData, day));
-}
-
 // On the result pages' tab widget, so that the keys also work while the
 // page's own tab has the keyboard; live only while that page is current.
-void MainWindow::addPageShortcut(QWidget *MainWindow::*page, const QKeySequence &keys,
-                                 const std::function<void()> &action)
+void MainWindow::addPageShortcut(QWidget *page, const QKeySequence &keys, const std::function<void()> &action)
 {
     auto *shortcut = new QShortcut(keys, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     shortcut->setEnabled(false);
     connect(shortcut, &QShortcut::activated, this, action);
     connect(tabs, &QTabWidget::currentChanged, shortcut,
-            [this, shortcut, page] { shortcut->setEnabled(tabs->currentWidget() == this->*page); });
+            [this, shortcut, page] { shortcut->setEnabled(tabs->currentWidget() == page); });
 }
 
 void MainWindow::findEntries()
@@ -621,53 +451,4 @@ void MainWindow::findEntries()
     tabs->setCurrentWidget(entriesPage);
     entriesFilter->field()->setFocus(Qt::ShortcutFocusReason);
     entriesFilter->field()->selectAll();
-}
-
-void MainWindow::goToDate()
-{
-    if (!exportData.loaded)
-        return;
-    const QDate day = GoToDateDialog::ask(this, exportData.from, exportData.to, timeline->selection());
-    if (!day.isValid())
-        return;
-    timeline->selectDay(day);
-    centreSelectedDay();
-    // The keyboard on the chart, as after a click on the day.
-    timeline->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::zoomChanged(int index)
-{
-    if (!exportData.loaded)
-        return;
-    int pixels = 18;
-    if (index >= 0 && index < int(ZOOM_PIXELS_PER_DAY.size()))
-        pixels = ZOOM_PIXELS_PER_DAY[size_t(index)];
-    if (pixels == 0) {
-        const qint64 days = exportData.from.daysTo(exportData.to) + 1;
-        pixels = int((timelineScroll->viewport()->width() - 90) / days);
-        if (pixels < 4)
-            pixels = 3;
-    }
-    timeline->setPixelsPerDay(pixels);
-    // Keys on the chart (+, -, Ctrl with the wheel) change the zoom where the
-    // zoom box is out of sight of a screen reader: the chart says it.
-    if (timeline->hasFocus())
-        timeline->announce(tr("Zoom: %1").arg(zoomBox->currentText()));
-
-    // Once the new width has been laid out, bring the selected day back to
-    // the middle of the view.
-    QTimer::singleShot(0, this, &MainWindow::centreSelectedDay);
-}
-
-void MainWindow::centreSelectedDay()
-{
-    centrePending = exportData.loaded && !timelineScroll->isVisible();
-    if (centrePending || !exportData.loaded)
-        return;
-    QDate day = timeline->selection();
-    if (!day.isValid())
-        day = exportData.lastEntry();
-    const int x = timeline->xForDay(day);
-    timelineScroll->horizontalScrollBar()->setValue(x - timelineScroll->viewport()->width() / 2);
 }

@@ -7,14 +7,10 @@
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <functional>
 
 class QAction;
 class QKeySequence;
-class QCheckBox;
-class QComboBox;
-class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -22,15 +18,11 @@ class QTableWidgetItem;
 class QTextBrowser;
 class QUrl;
 class QVariant;
-class ChartSplitter;
 class EntriesFilter;
-class TimelineWidget;
+class ReadingView;
+class TimelinePage;
 
 inline const QString VIEWER_VERSION = QStringLiteral("1.0.2");
-
-// Pixels per day of the zoom choices Days, Weeks, Months and Whole period;
-// 0 fits the whole period into the visible width.
-inline constexpr std::array<int, 4> ZOOM_PIXELS_PER_DAY{40, 18, 7, 0};
 
 class MainWindow : public QMainWindow
 {
@@ -58,27 +50,18 @@ private slots:
     void closeFile();
     void showAbout();
     void showShortcuts();
-    void showDay(const QDate &day);
-    void zoomChanged(int index);
     void readLinkedText(const QUrl &link);
-    // Asks for a day of the period, then selects it as a click does and
-    // brings it to the middle of the view.
-    void goToDate();
     // The Entries page, with the keyboard in its filter field.
     void findEntries();
 
 private:
-    [[nodiscard]] QTextBrowser *createBrowser() const;
-    [[nodiscard]] QWidget *createTimelinePage();
     void showData();
     void updateTitle();
     // The first size, or the screen's available area where that is smaller,
     // with the whole window, frame included, centred on the screen.
     void fitToScreen();
-    void centreSelectedDay();
-    void keepChartRoom();
-    // Keys that act only while the given page (a member naming it) is current.
-    void addPageShortcut(QWidget *MainWindow::*page, const QKeySequence &keys, const std::function<void()> &action);
+    // Keys that act only while the given page is current.
+    void addPageShortcut(QWidget *page, const QKeySequence &keys, const std::function<void()> &action);
     // Opens a window that shows the text whole, part by part.
     void readWholeText(const QString &title, const QString &text);
     [[nodiscard]] QTableWidget *createTable(const QStringList &headers) const;
@@ -87,25 +70,16 @@ private:
     ExportData exportData;
     QStackedWidget *stack = nullptr;
     QTabWidget *tabs = nullptr;
-    QTextBrowser *overviewBrowser = nullptr;
-    QTextBrowser *patternsBrowser = nullptr;
-    QTextBrowser *aboutMeBrowser = nullptr;
-    QTextBrowser *dayBrowser = nullptr;
-    QWidget *timelinePage = nullptr;
+    ReadingView *overviewBrowser = nullptr;
+    ReadingView *patternsBrowser = nullptr;
+    ReadingView *aboutMeBrowser = nullptr;
+    TimelinePage *timelinePage = nullptr;
     QWidget *entriesPage = nullptr;
     QTabWidget *entriesTabs = nullptr;
     EntriesFilter *entriesFilter = nullptr;
-    TimelineWidget *timeline = nullptr;
-    QScrollArea *timelineScroll = nullptr;
-    ChartSplitter *splitter = nullptr;
-    QComboBox *zoomBox = nullptr;
-    QList<QCheckBox *> seriesBoxes;
     QAction *closeAction = nullptr;
     QAction *findAction = nullptr;
     QAction *goToDateAction = nullptr;
-    // A re-centring asked for while the Timeline page was hidden, when the
-    // chart's scroll range is not laid out yet; done when the page shows.
-    bool centrePending = false;
     // Placed again once shown, when the window's frame is known, unless it
     // was given another size before.
     bool placedWithFrame = false;

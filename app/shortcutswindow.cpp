@@ -5,6 +5,9 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,7 +47,7 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
         {tr("Result pages"), keyNames({Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}),
          tr("Next page, previous page")},
         {tr("Any page"), keyNames({Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab}),
-         tr("Every control in reading order; reports scroll with the arrow and page keys")},
+         tr("Every control in reading order; in a report the arrow and page keys move a caret by lines and pages")},
         {chart, keyNames({Qt::Key_Left, Qt::Key_Right}),
          tr("The previous day, the next day (its report shows below the chart)")},
         {chart, keyNames({Qt::Key_PageUp, Qt::Key_PageDown}), tr("A week back, a week on")},
@@ -58,6 +61,8 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
         {tr("Filter field"), keyNames({Qt::Key_Escape}), tr("Empty the filter: every row again")},
         {tr("Entries tables"), tr("Arrow keys, then %1 (or a double-click)").arg(keyNames({Qt::Key_Return})),
          tr("A cell whose text ends in \"…\" opens that text whole")},
+        {tr("Entries tables"), keyNames({Qt::ALT | Qt::Key_Up, Qt::ALT | Qt::Key_Down}),
+         tr("Sort by the column of the current cell, ascending or descending")},
         {tr("Reports"),
          tr("%1 to \"Read the whole text\", then %2").arg(keyNames({Qt::Key_Tab}), keyNames({Qt::Key_Return})),
          tr("A text the report cut opens whole")},
@@ -92,5 +97,42 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     layout->addWidget(keys);
     layout->addWidget(buttons);
     resize(820, 420);
+}
+
+void ShortcutsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!fitted) {
+        fitted = true;
+        fitRows();
+    }
+}
+
+void ShortcutsWindow::fitRows()
+{
+    // The columns have their widths only once the window is laid out; rows
+    // fitted before that are as tall as their texts at other widths.
+    layout()->activate();
     keys->resizeRowsToContents();
+    int rows = 0;
+    for (int row = 0; row < keys->rowCount(); ++row)
+        rows += keys->rowHeight(row);
+    // The viewport lies below the header: all else of the window stays.
+    const int wanted = height() - keys->viewport()->height() + rows;
+    const QScreen *shown = screen();
+    if (!shown) {
+        resize(width(), wanted);
+        return;
+    }
+    const QRect available = shown->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(std::min(width(), available.width() - frame.width()), std::min(wanted, available.height() - frame.height()));
+    // Without the scroll bar the last column is wider, and its rows may be lower.
+    layout()->activate();
+    keys->resizeRowsToContents();
+    // Kept on the screen, over the window as far as it can be.
+    QRect outer(frameGeometry().topLeft(), size() + frame);
+    outer.moveLeft(std::clamp(outer.left(), available.left(), available.right() + 1 - outer.width()));
+    outer.moveTop(std::clamp(outer.top(), available.top(), available.bottom() + 1 - outer.height()));
+    move(outer.topLeft());
 }

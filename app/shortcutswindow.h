@@ -17,6 +17,14 @@ public:
 
     [[nodiscard]] QTableWidget *table() const { return keys; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Each row as tall as its text at the columns' shown widths, and the
+    // window as tall as all rows, within the screen.
+    void fitRows();
+
     QTableWidget *keys = nullptr;
+    bool fitted = false;
 };

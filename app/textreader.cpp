@@ -1,11 +1,13 @@
 #include "app/textreader.h"
 
+#include "app/announcement.h"
+#include "app/readingview.h"
+
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QUrl>
 
 #include <algorithm>
@@ -39,12 +41,8 @@ TextReader::TextReader(const QString &title, const QString &text, QWidget *paren
         parts.append({0, 0});
 
     partLabel = new QLabel(this);
-    view = new QTextBrowser(this);
+    view = new ReadingView(this);
     view->setObjectName(QStringLiteral("wholeText"));
-    view->setAccessibleName(title);
-    view->setTextInteractionFlags(Qt::NoTextInteraction);
-    view->setContextMenuPolicy(Qt::NoContextMenu);
-    view->setFocusPolicy(Qt::StrongFocus);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     previousButton = new QPushButton(tr("&Previous part"), this);
@@ -82,6 +80,16 @@ void TextReader::showPart(int part)
     current = part;
     view->setPlainText(partText(part));
     partLabel->setText(tr("Part %1 of %2").arg(QLocale().toString(part + 1), QLocale().toString(partCount())));
+    // The text is named for its part, and a new part is said: the keyboard
+    // goes to its text (a move a screen reader speaks), or, already there,
+    // the text is said anew.
+    view->setAccessibleName(partCount() > 1 ? tr("%1: %2").arg(windowTitle(), partLabel->text()) : windowTitle());
+    if (isVisible()) {
+        if (view->hasFocus())
+            announceFocused(view);
+        else
+            view->setFocus(Qt::OtherFocusReason);
+    }
     previousButton->setEnabled(part > 0);
     nextButton->setEnabled(part + 1 < partCount());
 }

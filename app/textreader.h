@@ -6,7 +6,7 @@
 
 class QLabel;
 class QPushButton;
-class QTextBrowser;
+class ReadingView;
 
 // Shows one of the person's texts whole, however long: the tables and the
 // reports show the beginning of a text too long to lay out at once, and this
@@ -37,7 +37,7 @@ private:
     QList<Part> parts;
     int current = -1;
     QLabel *partLabel = nullptr;
-    QTextBrowser *view = nullptr;
+    ReadingView *view = nullptr;
     QPushButton *previousButton = nullptr;
     QPushButton *nextButton = nullptr;
 };

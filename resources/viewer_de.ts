@@ -664,30 +664,6 @@ Passwort für „%1“:</translation>
         <translation>Das bin ich</translation>
     </message>
     <message>
-        <source>Zoom:</source>
-        <translation>Zoom:</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <source>Weeks</source>
-        <translation>Wochen</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Monate</translation>
-    </message>
-    <message>
-        <source>Whole period</source>
-        <translation>Ganzer Zeitraum</translation>
-    </message>
-    <message>
-        <source>Well-being</source>
-        <translation>Wohlbefinden</translation>
-    </message>
-    <message>
         <source>Energy</source>
         <translation>Energie</translation>
     </message>
@@ -702,10 +678,6 @@ Passwort für „%1“:</translation>
     <message>
         <source>Energy plan</source>
         <translation>Energieplan</translation>
-    </message>
-    <message>
-        <source>Move the mouse over a day for its values, click a day for all its entries.</source>
-        <translation>Fahre mit der Maus über einen Tag für seine Werte, klicke auf einen Tag für alle seine Einträge.</translation>
     </message>
     <message>
         <source>Day</source>
@@ -770,10 +742,6 @@ Passwort für „%1“:</translation>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>Double-click or press Return to read the whole text.</source>
         <translation>Doppelklicke oder drücke die Eingabetaste, um den ganzen Text zu lesen.</translation>
     </message>
@@ -790,14 +758,6 @@ Passwort für „%1“:</translation>
         <translation>&amp;Gehe zu Datum …</translation>
     </message>
     <message>
-        <source>Go to date</source>
-        <translation>Gehe zu Datum</translation>
-    </message>
-    <message>
-        <source>Zoom: %1</source>
-        <translation>Zoom: %1</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -808,6 +768,18 @@ Passwort für „%1“:</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Overview report</source>
+        <translation>Übersichtsbericht</translation>
+    </message>
+    <message>
+        <source>Patterns report</source>
+        <translation>Musterbericht</translation>
+    </message>
+    <message>
+        <source>About me texts</source>
+        <translation>Texte „Das bin ich“</translation>
     </message>
 </context>
 <context>
@@ -896,10 +868,6 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
         <translation>Jede Seite</translation>
     </message>
     <message>
-        <source>Every control in reading order; reports scroll with the arrow and page keys</source>
-        <translation>Jedes Bedienelement in Lesereihenfolge; Berichte blättern mit den Pfeil- und Bildtasten</translation>
-    </message>
-    <message>
         <source>The previous day, the next day (its report shows below the chart)</source>
         <translation>Der vorige Tag, der nächste Tag (sein Bericht erscheint unter dem Diagramm)</translation>
     </message>
@@ -975,6 +943,34 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
         <source>Empty the filter: every row again</source>
         <translation>Den Filter leeren: wieder alle Zeilen</translation>
     </message>
+    <message>
+        <source>Every control in reading order; in a report the arrow and page keys move a caret by lines and pages</source>
+        <translation>Jedes Bedienelement in Lesereihenfolge; in einem Bericht bewegen die Pfeil- und Bildtasten eine Schreibmarke zeilen- und seitenweise</translation>
+    </message>
+    <message>
+        <source>Sort by the column of the current cell, ascending or descending</source>
+        <translation>Nach der Spalte der aktuellen Zelle sortieren, aufsteigend oder absteigend</translation>
+    </message>
+</context>
+<context>
+    <name>TableSorting</name>
+    <message>
+        <source>ascending</source>
+        <translation>aufsteigend</translation>
+    </message>
+    <message>
+        <source>descending</source>
+        <translation>absteigend</translation>
+    </message>
+    <message>
+        <source>%1, sorted %2</source>
+        <extracomment>A column&apos;s header as a screen reader says it: &quot;Day, sorted descending&quot;.</extracomment>
+        <translation>%1, %2 sortiert</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, %2</source>
+        <translation>Sortiert nach %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TextReader</name>
@@ -989,6 +985,77 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
     <message>
         <source>Part %1 of %2</source>
         <translation>Teil %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimelinePage</name>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Whole period</source>
+        <translation>Ganzer Zeitraum</translation>
+    </message>
+    <message>
+        <source>&amp;Go to date...</source>
+        <translation>&amp;Gehe zu Datum …</translation>
+    </message>
+    <message>
+        <source>Go to date</source>
+        <translation>Gehe zu Datum</translation>
+    </message>
+    <message>
+        <source>Well-being</source>
+        <translation>Wohlbefinden</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>Move the mouse over a day for its values, click a day for all its entries.</source>
+        <translation>Fahre mit der Maus über einen Tag für seine Werte, klicke auf einen Tag für alle seine Einträge.</translation>
+    </message>
+    <message>
+        <source>Day report</source>
+        <translation>Tagesbericht</translation>
+    </message>
+    <message>
+        <source>Day report: %1</source>
+        <translation>Tagesbericht: %1</translation>
+    </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation>Zoom: %1</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,10 @@ void TestEntries::filterKeysAndSort()
     QTest::keyClick(moods, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(field->hasFocus());
     QTest::keyClicks(field, u"w"_s);
+    // Once typing pauses, the count is the field's description, said anew.
+    const QString counted = window->findChild<QLabel *>(u"filterCount"_s)->text();
+    QVERIFY(!counted.isEmpty());
+    QTRY_COMPARE(field->accessibleDescription(), counted);
     const QStringList moodDays = shownRows(moods, MoodTable::DayColumn);
     QCOMPARE(moods->horizontalHeader()->sortIndicatorSection(), int(MoodTable::DayColumn));
     QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -691,6 +695,35 @@ void TestEntries::filterKeysAndSort()
     QCOMPARE(shownRows(moods, MoodTable::DayColumn).size(), moods->rowCount());
     entries->setCurrentWidget(activities);
     QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn).size(), 5);
+
+    // Sorting by keys: Alt+Up and Alt+Down by the current cell's column; the
+    // order is told in the header and the table's description, also after a
+    // click on a header.
+    activities->setFocus();
+    QTRY_VERIFY(activities->hasFocus());
+    activities->setCurrentCell(0, ActivityTable::ActivityColumn);
+    QTest::keyClick(activities, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(column(activities, ActivityTable::ActivityColumn),
+             (QStringList{u"Breakfast"_s, u"Call"_s, u"Nap"_s, u"Walk"_s, u"Work"_s}));
+    QCOMPARE(activities->currentColumn(), int(ActivityTable::ActivityColumn));
+    QCOMPARE(activities->horizontalHeaderItem(ActivityTable::ActivityColumn)->data(Qt::AccessibleTextRole).toString(),
+             u"Activity, sorted ascending"_s);
+    QCOMPARE(activities->horizontalHeaderItem(ActivityTable::DayColumn)->data(Qt::AccessibleTextRole), QVariant());
+    QCOMPARE(activities->accessibleDescription(), u"Sorted by Activity, ascending"_s);
+    QTest::keyClick(activities, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(column(activities, ActivityTable::ActivityColumn),
+             (QStringList{u"Work"_s, u"Walk"_s, u"Nap"_s, u"Call"_s, u"Breakfast"_s}));
+    QCOMPARE(activities->accessibleDescription(), u"Sorted by Activity, descending"_s);
+    QAccessibleInterface *header = QAccessible::queryAccessibleInterface(activities)
+                                       ->tableInterface()
+                                       ->cellAt(0, 0)
+                                       ->tableCellInterface()
+                                       ->columnHeaderCells()
+                                       .value(0);
+    QVERIFY(header);
+    activities->horizontalHeader()->setSortIndicator(ActivityTable::DayColumn, Qt::AscendingOrder);
+    QCOMPARE(header->text(QAccessible::Name), u"Day, sorted ascending"_s);
+    QCOMPARE(activities->accessibleDescription(), u"Sorted by Day, ascending"_s);
 }
 
 // Case and accents do not matter: "cafe" finds "Café", "CAFÉ" finds "cafe",
@@ -917,7 +950,13 @@ void TestEntries::readerParts()
     reader.showPart(parts - 1);
     QCOMPARE(reader.currentPart(), parts - 1);
     QCOMPARE(reader.findChild<QTextBrowser *>(u"wholeText"_s)->toPlainText(), reader.partText(parts - 1));
-    QCOMPARE(reader.findChild<QTextBrowser *>(u"wholeText"_s)->textInteractionFlags(), Qt::NoTextInteraction);
+    // The part's text is what assistive technology reads, the part in its name.
+    auto *view = reader.findChild<QTextBrowser *>(u"wholeText"_s);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTextInterface *textFace = face->textInterface();
+    QVERIFY(textFace);
+    QCOMPARE(textFace->text(0, textFace->characterCount()), reader.partText(parts - 1));
+    QCOMPARE(face->text(QAccessible::Name), parts > 1 ? u"Notes: Part %1 of %2"_s.arg(parts).arg(parts) : u"Notes"_s);
 }
 
 // A text too long to show whole in a cell or a report shows its beginning,

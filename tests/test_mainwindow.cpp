@@ -2,6 +2,7 @@
 // and which drags it accepts.
 
 #include "app/mainwindow.h"
+#include "app/readingview.h"
 #include "app/shortcutswindow.h"
 #include "app/wheelzoom.h"
 #include "support/modalwatcher.h"
@@ -19,6 +20,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -47,6 +49,7 @@ private slots:
     void welcomePage();
     void statusAndTitle();
     void browsers();
+    void reportsReadAsDocuments();
     void aboutBox();
     void dragAcceptance_data();
     void dragAcceptance();
@@ -122,7 +125,7 @@ void TestMainWindow::menus()
     QVERIFY(shown.first()->isVisible());
     QCOMPARE(shown.first()->windowTitle(), QStringLiteral("Keyboard shortcuts"));
     const QTableWidget *table = shown.first()->table();
-    QCOMPARE(table->rowCount(), 13);
+    QCOMPARE(table->rowCount(), 14);
     // The first keys of File's actions: "Ctrl+O, Ctrl+W, Ctrl+Q" on every scheme.
     QStringList fileKeys;
     for (const QAction *action : {open, close, quit}) {
@@ -201,15 +204,78 @@ void TestMainWindow::statusAndTitle()
 void TestMainWindow::browsers()
 {
     MainWindow window;
-    for (const char *name : {"overviewBrowser", "patternsBrowser", "aboutMeBrowser", "dayBrowser"}) {
+    const std::pair<const char *, QString> reports[] = {{"overviewBrowser", u"Overview report"_s},
+                                                        {"patternsBrowser", u"Patterns report"_s},
+                                                        {"aboutMeBrowser", u"About me texts"_s},
+                                                        {"dayBrowser", u"Day report"_s}};
+    for (const auto &[name, spokenName] : reports) {
         auto *browser = window.findChild<QTextBrowser *>(QLatin1String(name));
         QVERIFY2(browser, name);
         QVERIFY(!browser->openLinks());
-        QCOMPARE(browser->textInteractionFlags(), Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        // A caret to read by, links by keys and mouse, no selection by the mouse.
+        QCOMPARE(browser->textInteractionFlags(),
+                 Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard | Qt::TextSelectableByKeyboard);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(browser);
+        QCOMPARE(face->role(), QAccessible::Document);
+        QCOMPARE(face->text(QAccessible::Name), spokenName);
         QCOMPARE(browser->contextMenuPolicy(), Qt::NoContextMenu);
         QCOMPARE(browser->document()->documentMargin(), 18.0);
         QCOMPARE(browser->document()->defaultStyleSheet().size(), 574);
     }
+}
+
+// What a screen reader reads of a report: its text with the cells of a
+// table apart and a row on a line of its own (not the document's own marks),
+// a line as laid out, the links as links it can press; a caret to read by,
+// which nothing selects.
+void TestMainWindow::reportsReadAsDocuments()
+{
+    ReadingView view;
+    view.resize(300, 400);
+    const QString paragraph = u"Ordinary words that run on "_s.repeated(8);
+    view.setHtml(u"<h2>Heading</h2><p>%1</p><table><tr><th>Day</th><th>Mood</th></tr>"
+                 "<tr><td>Monday</td><td>Calm <a href='whole:1'>Read the whole text</a></td></tr></table>"
+                 "<p>End</p>"_s.arg(paragraph));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&view);
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    const QString whole = text->text(0, text->characterCount());
+    QCOMPARE(whole, u"Heading\n%1\nDay\tMood\nMonday\tCalm Read the whole text\n\nEnd"_s.arg(paragraph));
+
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(int(whole.indexOf(u"Calm"_s)), QAccessible::LineBoundary, &start, &end),
+             u"Monday\tCalm Read the whole text\n"_s);
+    // The wrapped paragraph: its first line only, and after it the next.
+    const QString first =
+        text->textAtOffset(int(whole.indexOf(u"Ordinary"_s)), QAccessible::LineBoundary, &start, &end);
+    QVERIFY2(first.size() < paragraph.size() / 2 && first.startsWith(u"Ordinary"_s), qPrintable(first));
+    const QString second = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+    QVERIFY2(!second.isEmpty() && !first.contains(second), qPrintable(second));
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), u"Heading\n"_s);
+
+    QCOMPARE(face->childCount(), 1);
+    QAccessibleInterface *link = face->child(0);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), u"Read the whole text"_s);
+    QSignalSpy opened(&view, &QTextBrowser::anchorClicked);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.at(0).at(0).toUrl(), QUrl(u"whole:1"_s));
+
+    // The caret moves by lines; Shift and Ctrl+A select nothing.
+    view.setFocus();
+    view.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&view, Qt::Key_Down);
+    QVERIFY(text->cursorPosition() > 0);
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!view.textCursor().hasSelection());
+    QCOMPARE(text->cursorPosition(), text->characterCount());
+    QCOMPARE(text->selectionCount(), 0);
 }
 
 void TestMainWindow::aboutBox()

@@ -3,9 +3,11 @@
 // (800 x 500 in the toolkit's pixels); both with window frames.
 
 #include "app/mainwindow.h"
+#include "app/shortcutswindow.h"
 #include "support/exports.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QMessageBox>
 #include <QScreen>
@@ -13,6 +15,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -29,6 +32,7 @@ private slots:
     void windowFitsItsScreen();
     void dialogsCentreOverTheWindow();
     void timelineInASmallWindow();
+    void shortcutsWindowFits();
 };
 
 static QString describe(const QRect &rect)
@@ -134,4 +138,29 @@ void TestPlacement::timelineInASmallWindow()
 }
 
 QTEST_MAIN(TestPlacement)
+// The keyboard shortcuts: each row as tall as its text at the widths the
+// columns have when shown, the window within the screen and, where the
+// screen has the room (a laptop's), all rows in sight without scrolling.
+void TestPlacement::shortcutsWindowFits()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShortcutsWindow keys(&window);
+    keys.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keys));
+    const QRect available = keys.screen()->availableGeometry();
+    QVERIFY2(available.contains(keys.frameGeometry()),
+             qPrintable(QStringLiteral("%1 on %2").arg(describe(keys.frameGeometry()), describe(available))));
+    QTableWidget *table = keys.table();
+    QList<int> shown;
+    for (int row = 0; row < table->rowCount(); ++row)
+        shown << table->rowHeight(row);
+    table->resizeRowsToContents();
+    for (int row = 0; row < table->rowCount(); ++row)
+        QCOMPARE(shown.at(row), table->rowHeight(row));
+    if (available.height() >= 700)
+        QVERIFY2(!table->verticalScrollBar()->isVisible(), qPrintable(describe(keys.frameGeometry())));
+}
+
 #include "test_placement.moc"
