@@ -191,9 +191,10 @@ MainWindow::MainWindow(QWidget *parent)
         connect(shortcut, &QShortcut::activated, this, [this, by] {
             if (tabs->count() == 0)
                 return;
-            tabs->setCurrentIndex((tabs->currentIndex() + tabs->count() + by) % tabs->count());
-            // The keyboard on the page's tab, which a screen reader then names.
+            // The keyboard on the page's tab first, which a screen reader
+            // names as the page changes; the page's own parts are skipped.
             tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            tabs->setCurrentIndex((tabs->currentIndex() + tabs->count() + by) % tabs->count());
         });
     }
     updateTitle();

@@ -63,8 +63,7 @@ ReadingView::ReadingView(QWidget *parent)
     installReadingAccessibility();
     setOpenLinks(false);
     // A caret for reading with the keys; the mouse selects nothing.
-    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard
-                            | Qt::TextSelectableByKeyboard);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard | Qt::TextSelectableByKeyboard);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::StrongFocus);
     installEventFilter(new CopyBlocker(this));

@@ -17,8 +17,7 @@ class ReadingView : public QTextBrowser
 public:
     explicit ReadingView(QWidget *parent = nullptr);
 
-    struct Link
-    {
+    struct Link {
         int start = 0;
         int end = 0;
         QString href;

@@ -21,12 +21,12 @@ void exposeOrder(QTableWidget *table, int sorted, Qt::SortOrder order)
         QTableWidgetItem *header = table->horizontalHeaderItem(column);
         if (!header)
             continue;
-        header->setData(Qt::AccessibleTextRole,
-                        column == sorted
-                            //: A column's header as a screen reader says it: "Day, sorted descending".
-                            ? QCoreApplication::translate("TableSorting", "%1, sorted %2")
-                                  .arg(header->text(), orderWords(order))
-                            : QVariant());
+        header->setData(
+            Qt::AccessibleTextRole,
+            column == sorted
+                //: A column's header as a screen reader says it: "Day, sorted descending".
+                ? QCoreApplication::translate("TableSorting", "%1, sorted %2").arg(header->text(), orderWords(order))
+                : QVariant());
     }
     const QTableWidgetItem *header = table->horizontalHeaderItem(sorted);
     table->setAccessibleDescription(

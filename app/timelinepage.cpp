@@ -1,8 +1,10 @@
 #include "app/timelinepage.h"
 
 #include "analysis/analysis.h"
+#include "app/announcement.h"
 #include "app/chartscrollarea.h"
 #include "app/chartsplitter.h"
+#include "app/choicebox.h"
 #include "app/gotodatedialog.h"
 #include "app/readablecolours.h"
 #include "app/readingview.h"
@@ -60,13 +62,13 @@ TimelinePage::TimelinePage(QWidget *parent)
     auto *row = new QHBoxLayout;
     auto *zoomLabel = new QLabel(tr("Zoom:"), this);
     row->addWidget(zoomLabel);
-    zoomBox = new QComboBox(this);
-    // Named by its label, so that a screen reader says the label and the
-    // current choice ("Zoom: Weeks"); a name of its own would hide the choice.
-    zoomLabel->setBuddy(zoomBox);
+    zoomBox = new ChoiceBox(this);
     zoomBox->setObjectName(QStringLiteral("zoomBox"));
     zoomBox->addItems({tr("Days"), tr("Weeks"), tr("Months"), tr("Whole period")});
     zoomBox->setCurrentIndex(1); // before any connection, so nothing is applied yet
+    // Named with its choice ("Zoom: Weeks"); the label is its name's first
+    // part, not a second name beside it.
+    zoomBox->setAccessibleName(zoomWords());
     row->addWidget(zoomBox);
     auto *goToButton = new QPushButton(tr("&Go to date..."), this);
     goToButton->setObjectName(QStringLiteral("goToDateButton"));
@@ -210,6 +212,9 @@ void TimelinePage::goToDate()
 
 void TimelinePage::zoomChanged(int index)
 {
+    zoomBox->setAccessibleName(zoomWords());
+    // The box says its new choice while it has the keyboard.
+    announceFocused(zoomBox);
     if (!data)
         return;
     int pixels = 18;
@@ -225,11 +230,16 @@ void TimelinePage::zoomChanged(int index)
     // Keys on the chart (+, -, Ctrl with the wheel) change the zoom where the
     // zoom box is out of sight of a screen reader: the chart says it.
     if (timeline->hasFocus())
-        timeline->announce(tr("Zoom: %1").arg(zoomBox->currentText()));
+        timeline->announce(zoomWords());
 
     // Once the new width has been laid out, bring the selected day back to
     // the middle of the view.
     QTimer::singleShot(0, this, &TimelinePage::centreSelectedDay);
+}
+
+QString TimelinePage::zoomWords() const
+{
+    return tr("Zoom: %1").arg(zoomBox->currentText());
 }
 
 void TimelinePage::centreSelectedDay()

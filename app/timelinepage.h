@@ -47,6 +47,7 @@ private:
     void centreSelectedDay();
     void keepChartRoom();
     void showDay(const QDate &day);
+    [[nodiscard]] QString zoomWords() const;
 
     const ExportData *data = nullptr;
     TimelineWidget *timeline = nullptr;

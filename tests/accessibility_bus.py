@@ -13,6 +13,7 @@ Exits 77 (skipped) where pyatspi or xdotool is missing.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -81,12 +82,20 @@ def name_of(accessible):
         return ""
 
 
+def description_of(accessible):
+    try:
+        return accessible.description or ""
+    except Exception:
+        return ""
+
+
 def heard(event):
     events.append(
         {
             "type": event.type,
             "role": role_of(event.source),
             "name": name_of(event.source),
+            "description": description_of(event.source),
             "data": event.any_data if isinstance(event.any_data, str) else "",
             "detail1": event.detail1,
         }
@@ -153,6 +162,7 @@ for kind in (
     "object:value-changed",
     "focus:",
     "object:announcement",
+    "object:text-caret-moved",
 ):
     pyatspi.Registry.registerEventListener(heard, kind)
 
@@ -250,6 +260,96 @@ try:
         wait_for(said, 3)
         check(f"{key} on the chart says the new zoom", any(d.startswith(f"Zoom: {zoom}\n") for d in said()),
               repr(said()))
+
+    # The zoom box says its choice, not only its label.
+    box = find(viewer_application(), lambda a: role_of(a) == "combo box")
+    check("the zoom box is named with its choice", box is not None and name_of(box) == "Zoom: Weeks",
+          repr(name_of(box) if box is not None else None))
+
+    # A new choice in the box, by keys, is said.
+    events.clear()
+    for _ in range(8):
+        keys("shift+Tab")
+        if wait_for(lambda: focused("combo box"), 1):
+            break
+    events.clear()
+    keys("Down")
+    wait_for(lambda: [e for e in focused("combo box") if e["name"] == "Zoom: Months"], 3)
+    check("Down in the zoom box says the new choice",
+          [e["name"] for e in focused("combo box")][-1:] == ["Zoom: Months"],
+          repr([(e["role"], e["name"]) for e in events if "focus" in e["type"]]))
+    keys("Up")
+
+    # Ctrl+Tab names the page it brings.
+    events.clear()
+    keys("ctrl+Tab")
+    # The tab bar speaks for its current tab; nothing inside the page is
+    # focused on the way.
+    tabs_focused = lambda: focused("page tab") + focused("page tab list")
+    wait_for(tabs_focused, 3)
+    pump(0.5)
+    check("Ctrl+Tab names the next page", [e["name"] for e in tabs_focused()][-1:] == ["Patterns"],
+          repr([(e["role"], e["name"]) for e in events if "focus" in e["type"]]))
+    check("Ctrl+Tab goes to the page's tab only", not focused("document frame"),
+          repr([(e["role"], e["name"]) for e in events if "focus" in e["type"]]))
+
+    # A report is a document named for what it shows, read line by line,
+    # with a table's cells apart and its rows on lines of their own.
+    keys("ctrl+shift+Tab", "ctrl+shift+Tab")
+    events.clear()
+    keys("Tab")
+    wait_for(lambda: focused("document frame"), 3)
+    reports = focused("document frame")
+    check("Tab brings the Overview report, named", [e["name"] for e in reports][-1:] == ["Overview report"],
+          repr([(e["role"], e["name"]) for e in events if "focus" in e["type"]]))
+    report = find(viewer_application(), lambda a: role_of(a) == "document frame" and name_of(a) == "Overview report")
+    if report is not None:
+        text = report.queryText()
+        whole = text.getText(0, -1)
+        check("the report's text has no marks of its own", "\ufdd0" not in whole and "\ufdd1" not in whole
+              and "\u2029" not in whole, repr(whole[:200]))
+        tab = whole.find("\t")
+        check("a table's cells are apart by tabs", tab > 0, repr(whole[:300]))
+        if tab > 0:
+            line, start, end = text.getTextAtOffset(tab, pyatspi.TEXT_BOUNDARY_LINE_START)
+            check("a table's row is one line", line.count("\t") >= 1 and line.endswith("\n")
+                  and whole[start:end] == line, repr(line))
+        events.clear()
+        keys("Down")
+        wait_for(lambda: any(e["type"] == "object:text-caret-moved" and e["role"] == "document frame"
+                             for e in events), 3)
+        check("Down moves the report's caret", any(e["type"] == "object:text-caret-moved" for e in events),
+              repr(events[-5:]))
+
+    # The filter's count is said once typing pauses, with the field.
+    keys("ctrl+f")
+    events.clear()
+    subprocess.run(["xdotool", "type", "--delay", "60", "a"], check=True)
+    said = lambda: [e["description"] for e in focused("text")
+                    if re.search(r"\d+ of [\d,]+ entries|No entries match", e["description"])]
+    wait_for(said, 4)
+    check("the filter's count is said", bool(said()), repr([(e["role"], e["description"]) for e in focused("text")]))
+    print("  heard:", said()[-1:] if said() else None)
+
+    # Tab from the filter into the table, and out of it again at once.
+    keys("Escape")
+    events.clear()
+    for _ in range(4):
+        keys("Tab")
+        if wait_for(lambda: focused("table") or focused("table cell"), 1):
+            break
+    check("Tab reaches a table", bool(focused("table") or focused("table cell")))
+    # Sorted by keys: the new order is said with the table.
+    events.clear()
+    keys("alt+Up")
+    wait_for(lambda: any("ascending" in e["description"] for e in focused("table")), 3)
+    check("Alt+Up sorts and says so", any("ascending" in e["description"] for e in focused("table")),
+          repr([(e["role"], e["name"], e["description"]) for e in events if "focus" in e["type"]]))
+    events.clear()
+    keys("Tab")
+    wait_for(lambda: [e for e in events if "focused" in e["type"] and e["detail1"] == 1], 2)
+    left = [e["role"] for e in events if "focused" in e["type"] and e["detail1"] == 1]
+    check("Tab leaves the table at once", bool(left) and left[-1] not in ("table", "table cell"), repr(left))
 finally:
     program.terminate()
     try:

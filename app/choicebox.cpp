@@ -1,0 +1,66 @@
+#include "app/choicebox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAbstractItemView>
+
+namespace {
+
+class ChoiceAccessible : public QAccessibleWidget
+{
+public:
+    explicit ChoiceAccessible(ChoiceBox *box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return box()->accessibleName().isEmpty() ? box()->currentText() : box()->accessibleName();
+        case QAccessible::Value:
+            return box()->currentText();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = box()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            box()->showPopup();
+    }
+
+private:
+    ChoiceBox *box() const { return static_cast<ChoiceBox *>(widget()); }
+};
+
+QAccessibleInterface *choiceAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ChoiceBox") && object && object->isWidgetType())
+        return new ChoiceAccessible(static_cast<ChoiceBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+ChoiceBox::ChoiceBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(choiceAccessibleFactory);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
