@@ -1,8 +1,8 @@
 #include "app/choicebox.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAbstractItemView>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/copyblocker.h"
 #include "app/entriescolumns.h"
 #include "app/entriesfilter.h"
+#include "app/entriestable.h"
 #include "app/focusframe.h"
 #include "app/mainwindow.h"
 #include "app/notescolumn.h"
@@ -201,7 +202,7 @@ QTableWidgetItem *MainWindow::makeCell(const QVariant &display, const QVariant &
 
 QTableWidget *MainWindow::createTable(const QStringList &headers) const
 {
-    auto *table = new QTableWidget(0, int(headers.size()));
+    auto *table = new EntriesTable(0, int(headers.size()));
     table->setHorizontalHeaderLabels(headers);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);

@@ -330,15 +330,22 @@ try:
     wait_for(said, 4)
     check("the filter's count is said", bool(said()), repr([(e["role"], e["description"]) for e in focused("text")]))
     print("  heard:", said()[-1:] if said() else None)
+    count_said = (said() or [""])[-1]
 
-    # Tab from the filter into the table, and out of it again at once.
-    keys("Escape")
+    # Tab from the filter into the table, which has the rows the filter
+    # shows, and out of it again at once.
     events.clear()
     for _ in range(4):
         keys("Tab")
         if wait_for(lambda: focused("table") or focused("table cell"), 1):
             break
     check("Tab reaches a table", bool(focused("table") or focused("table cell")))
+    shown = re.search(r"(\d+) of", count_said)
+    table = find(viewer_application(), lambda a: role_of(a) == "table" and name_of(a) == "Moods")
+    check("the filtered table is on the bus", table is not None and shown is not None, repr(count_said))
+    if table is not None and shown:
+        rows = table.queryTable().nRows
+        check("the filtered table has the shown rows", rows == int(shown.group(1)), f"{rows} rows, {shown.group(0)}")
     # Sorted by keys: the new order is said with the table.
     events.clear()
     keys("alt+Up")

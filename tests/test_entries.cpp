@@ -686,6 +686,13 @@ void TestEntries::filterKeysAndSort()
     QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn), (QStringList{u"Walk"_s, u"Work"_s}));
     activities->sortByColumn(ActivityTable::ActivityColumn, Qt::DescendingOrder);
     QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn), (QStringList{u"Work"_s, u"Walk"_s}));
+    // To a screen reader the table has the shown rows, in their order.
+    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(activities)->tableInterface();
+    QCOMPARE(cells->rowCount(), 2);
+    QCOMPARE(cells->cellAt(0, ActivityTable::ActivityColumn)->text(QAccessible::Name), u"Work"_s);
+    QCOMPARE(cells->cellAt(1, ActivityTable::ActivityColumn)->text(QAccessible::Name), u"Walk"_s);
+    QCOMPARE(cells->cellAt(1, ActivityTable::ActivityColumn)->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(cells->cellAt(2, ActivityTable::ActivityColumn), nullptr);
     entries->setCurrentWidget(moods);
     QCOMPARE(shownRows(moods, MoodTable::DayColumn), moodDays);
     QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
