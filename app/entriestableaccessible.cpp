@@ -166,7 +166,8 @@ public:
             }
             return -1;
         }
-        const auto *shown = static_cast<const CellAccessible *>(const_cast<QAccessibleInterface *>(child)->tableCellInterface());
+        const auto *shown =
+            static_cast<const CellAccessible *>(const_cast<QAccessibleInterface *>(child)->tableCellInterface());
         if (!shown)
             return -1;
         const int row = shownRows(view()).value(shown->rowIndex(), -1);

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -269,11 +271,33 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!placedWithFrame && !event->spontaneous()) {
-        placedWithFrame = true;
-        if (size() == fittedSize)
-            fitToScreen();
-    }
+    if (!event->spontaneous())
+        placeOnceFramed();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    placeOnceFramed();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    placeOnceFramed();
+}
+
+// A window manager frames the window only after it is shown: the frame is
+// known from the first move or resize it makes, and the window is fitted
+// again then, frame included, unless it was given another size meanwhile (a
+// smaller one is the window manager's own, keeping a window on the screen).
+void MainWindow::placeOnceFramed()
+{
+    if (placedWithFrame || !isVisible() || frameGeometry().size() == size())
+        return;
+    placedWithFrame = true;
+    if (size().boundedTo(fittedSize) == size())
+        fitToScreen();
 }
 
 void MainWindow::fitToScreen()
@@ -282,14 +306,21 @@ void MainWindow::fitToScreen()
     if (!shown)
         return;
     const QRect available = shown->availableGeometry();
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    // At a fractional scale the frame and the window round to the screen's
+    // pixels either way (a frame of one pixel is none in the toolkit's at
+    // 2.5): a pixel more on every side keeps the whole of it on the screen.
+    const QMargins rounding =
+        qFuzzyCompare(devicePixelRatioF(), std::round(devicePixelRatioF())) ? QMargins() : QMargins(1, 1, 1, 1);
+    frame += rounding;
     const QSize inside = available.size().shrunkBy(frame);
     resize(FIRST_WINDOW_SIZE.boundedTo(inside));
     fittedSize = size();
-    QRect outer(QPoint(), size().grownBy(frame));
-    outer.moveCenter(available.center());
-    move(outer.topLeft());
+    const QSize outer = size().grownBy(frame);
+    // The toolkit places its own idea of the frame, within the pixel kept.
+    move(available.left() + rounding.left() + (available.width() - outer.width()) / 2,
+         available.top() + rounding.top() + (available.height() - outer.height()) / 2);
 }
 
 void MainWindow::chooseFile()

@@ -44,6 +44,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void chooseFile();
@@ -60,6 +62,7 @@ private:
     // The first size, or the screen's available area where that is smaller,
     // with the whole window, frame included, centred on the screen.
     void fitToScreen();
+    void placeOnceFramed();
     // Keys that act only while the given page is current.
     void addPageShortcut(QWidget *page, const QKeySequence &keys, const std::function<void()> &action);
     // Opens a window that shows the text whole, part by part.
@@ -80,8 +83,8 @@ private:
     QAction *closeAction = nullptr;
     QAction *findAction = nullptr;
     QAction *goToDateAction = nullptr;
-    // Placed again once shown, when the window's frame is known, unless it
-    // was given another size before.
+    // Placed again once the window's frame is known, unless it was given
+    // another size before.
     bool placedWithFrame = false;
     QSize fittedSize;
 };
