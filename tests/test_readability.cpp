@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/textreader.h"
 #include "support/exports.h"
+#include "timeline/timelinewidget.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -149,6 +150,8 @@ private slots:
     void initTestCase();
     void pages_data();
     void pages();
+    void chartLabelsWhole_data();
+    void chartLabelsWhole();
     void cleanup();
 
 private:
@@ -164,6 +167,66 @@ void TestReadability::initTestCase()
 void TestReadability::cleanup()
 {
     QApplication::setPalette(light);
+    QApplication::setFont(QFont());
+}
+
+void TestReadability::chartLabelsWhole_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("the default font") << qreal(0);
+    QTest::newRow("a 16 pt desktop font") << qreal(16);
+    QTest::newRow("a 24 pt desktop font") << qreal(24);
+}
+
+// The chart's labels whole at any desktop font: the top percent label reads
+// "100 %" (not "00 %" in a box made for the default font), every percent
+// label lies in the margin left of the chart.
+void TestReadability::chartLabelsWhole()
+{
+    QFETCH(qreal, points);
+    if (points > 0) {
+        QFont large = QApplication::font();
+        large.setPointSizeF(points);
+        QApplication::setFont(large);
+    }
+    MainWindow window;
+    window.resize(1100, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString password = QStringLiteral("readable");
+    QCOMPARE(window.openContent(sampleExport(password), password), LoadResult::Ok);
+    window.findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(1);
+    auto *chart = window.findChild<TimelineWidget *>(QStringLiteral("timeline"));
+    QTRY_VERIFY(chart->isVisible());
+    QCoreApplication::processEvents();
+
+    QWidget *viewport = chart->parentWidget();
+    const QImage image = viewport->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect plot = chart->chartRect().translated(chart->mapTo(viewport, QPoint()));
+    const QColor base = chart->palette().color(QPalette::Base);
+    QFont labels = chart->font();
+    labels.setPointSizeF(labels.pointSizeF() * 0.85);
+    const QFontMetrics metrics(labels);
+    // The ink of each percent label, left of the chart, around its grid line.
+    for (int percent : {100, 75, 50, 25, 0}) {
+        const int y = plot.bottom() - (plot.bottom() - (plot.top() - 1)) * percent / 100;
+        QRect ink;
+        for (int py = int((y - metrics.height()) * ratio); py < int((y + metrics.height()) * ratio); ++py) {
+            for (int px = 0; px < int(plot.left() * ratio); ++px) {
+                if (py < 0 || py >= image.height())
+                    continue;
+                const QColor seen = image.pixelColor(px, py);
+                if (std::abs(seen.lightness() - base.lightness()) > 60)
+                    ink |= QRect(px, py, 1, 1);
+            }
+        }
+        const QString label = QStringLiteral("%1 %").arg(percent);
+        const qreal expected = metrics.horizontalAdvance(label) * ratio;
+        QVERIFY2(ink.width() >= 0.85 * expected,
+                 qPrintable(QStringLiteral("\"%1\": ink %2 px wide of %3").arg(label).arg(ink.width()).arg(expected)));
+        QVERIFY2(ink.right() < plot.left() * ratio, qPrintable(label));
+    }
 }
 
 void TestReadability::pages_data()

@@ -80,7 +80,7 @@ void TimelineWidget::paintEvent(QPaintEvent *event)
         for (const QDate &day : {selectedDay, hoveredDay}) {
             if (!day.isValid() || day < exportData->from || day > exportData->to)
                 continue;
-            const QRect column = QRect(columnLeft(day), CHART_TOP, pixelsPerDay, height() - 44) & exposed;
+            const QRect column = QRect(columnLeft(day), measures.top, pixelsPerDay, height() - 44) & exposed;
             if (column.isEmpty())
                 continue;
             // At a fractional scale factor the column's edges fall inside
@@ -165,7 +165,7 @@ void TimelineWidget::paintTints(QPainter &painter, const QRect &exposed, bool ma
     const QColor hover = withAlpha(highlight, 0.08);
     const QDate last = lastDayBefore(exposed.right());
     for (QDate day = firstDayFrom(exposed.left()); day <= last; day = day.addDays(1)) {
-        const QRect column(columnLeft(day), CHART_TOP, pixelsPerDay, height() - 44);
+        const QRect column(columnLeft(day), measures.top, pixelsPerDay, height() - 44);
         if (day.dayOfWeek() >= 6)
             fillColumn(painter, column, weekend);
         if (!marks)
@@ -231,28 +231,28 @@ void TimelineWidget::invalidateLayer()
 
 QDate TimelineWidget::firstDayFrom(int x) const
 {
-    return exportData->from.addDays(std::max<qint64>(0, (qint64(x) - CHART_LEFT) / pixelsPerDay));
+    return exportData->from.addDays(std::max<qint64>(0, (qint64(x) - measures.left) / pixelsPerDay));
 }
 
 QDate TimelineWidget::lastDayBefore(int x) const
 {
-    if (x < CHART_LEFT)
+    if (x < measures.left)
         return exportData->from.addDays(-1);
-    return std::min(exportData->to, exportData->from.addDays((qint64(x) - CHART_LEFT) / pixelsPerDay));
+    return std::min(exportData->to, exportData->from.addDays((qint64(x) - measures.left) / pixelsPerDay));
 }
 
 // Entries outside the period keep their place on the same scale, left of its
 // first column or right of its last, so the day of x is not bounded by it.
 QDate TimelineWidget::dayOfColumnAt(int x) const
 {
-    const qint64 offset = qint64(x) - CHART_LEFT;
+    const qint64 offset = qint64(x) - measures.left;
     const qint64 floored = offset >= 0 ? offset / pixelsPerDay : -((-offset + pixelsPerDay - 1) / pixelsPerDay);
     return exportData->from.addDays(floored);
 }
 
 int TimelineWidget::columnLeft(const QDate &day) const
 {
-    return CHART_LEFT + int(exportData->from.daysTo(day)) * pixelsPerDay;
+    return measures.left + int(exportData->from.daysTo(day)) * pixelsPerDay;
 }
 
 // Everything but the texts that does not depend on the pointer or the scroll
@@ -266,22 +266,23 @@ void TimelineWidget::paintLayer(QPainter &painter, const QRect &area) const
     const int H = height();
     const int ppd = pixelsPerDay;
     const int cb = chartRect().bottom();
-    const int CH = cb - 33;
+    const int top = measures.top - 1;
+    const int CH = cb - top;
     QColor text = palette().color(QPalette::Text);
     text.setAlpha(255);
     const QColor grid = withAlpha(text, 0.10);
 
     // The grid, and a line at the start of every month.
     painter.setPen(grid);
-    for (int y : {cb, cb - CH / 4, cb - CH / 2, cb - CH * 75 / 100, 33})
-        painter.drawLine(CHART_LEFT, y, W - 25, y);
+    for (int y : {cb, cb - CH / 4, cb - CH / 2, cb - CH * 75 / 100, top})
+        painter.drawLine(measures.left, y, W - 25, y);
 
     // An antialiased line on a column's left edge covers half a pixel of the
     // column before it.
     const QDate lastMarked = lastDayBefore(area.right() + 1);
     for (QDate day = firstDayFrom(area.left()); day <= lastMarked; day = day.addDays(1)) {
         if (day.day() == 1 || day == shown.from)
-            painter.drawLine(columnLeft(day), 26, columnLeft(day), H - 10);
+            painter.drawLine(columnLeft(day), measures.top - 8, columnLeft(day), H - 10);
     }
 
     // The mood days whose points or line segments can reach the area: those
@@ -403,14 +404,15 @@ void TimelineWidget::paintDayLabels(QPainter &painter, const QRect &exposed) con
                 && qint64(day.daysTo(nextMonth)) * ppd < 4 + metrics.horizontalAdvance(name) + labelGap;
             if (!crowded) {
                 painter.setPen(text);
-                painter.drawText(QPoint(columnLeft(day) + 4, 20), name);
+                painter.drawText(QPoint(columnLeft(day) + 4, measures.top - 14), name);
             }
         }
         const bool numbered = ppd >= 22 || (ppd >= 10 && day.dayOfWeek() == 1);
         if (numbered) {
             painter.setPen(label);
-            painter.drawText(QRect(xForDay(day) - 20, cb + 4, 40, 20), Qt::AlignHCenter | Qt::AlignTop,
-                             QString::number(day.day()));
+            painter.drawText(QRect(xForDay(day) - measures.dayLabelWidth / 2, cb + 4, measures.dayLabelWidth,
+                                   measures.dayLabelHeight),
+                             Qt::AlignHCenter | Qt::AlignTop, QString::number(day.day()));
         }
     }
 }
@@ -436,14 +438,32 @@ void TimelineWidget::paintEdgeLabels(QPainter &painter) const
     }
 
     const int cb = chartRect().bottom();
-    const int CH = cb - 33;
-    painter.fillRect(QRect(visibleLeft, 30, 50, cb - 25), palette().color(QPalette::Base));
+    const int top = measures.top - 1;
+    const int CH = cb - top;
+    const int half = measures.labelHeight / 2;
+    painter.fillRect(QRect(visibleLeft, measures.top - 4, measures.left - 6, cb - measures.top + 4 + std::max(5, half)),
+                     palette().color(QPalette::Base));
     painter.setPen(withAlpha(text, 0.55));
     for (int v : {0, 25, 50, 75, 100}) {
         const int y = cb - CH * v / 100;
-        painter.drawText(QRect(visibleLeft, y - 8, 44, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 %").arg(v));
+        painter.drawText(QRect(visibleLeft, y - half, measures.percentWidth, measures.labelHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(v));
     }
+}
+
+// The margins and label boxes for the labels' font: at the smallest the
+// fixed ones, larger with a larger font, so that no label is cut.
+void TimelineWidget::measure()
+{
+    const QFontMetrics metrics(labelFont());
+    measures.labelHeight = std::max(16, metrics.height());
+    measures.percentWidth = std::max(44, metrics.horizontalAdvance(QStringLiteral("100 %")) + 4);
+    measures.left = std::max(CHART_LEFT, measures.percentWidth + 12);
+    measures.top = std::max(CHART_TOP, measures.labelHeight + 18);
+    measures.bandStep = BAND_HEIGHT + std::max(BAND_GAP, measures.labelHeight + 6);
+    measures.dayLabelWidth = std::max(40, 2 * metrics.horizontalAdvance(QStringLiteral("28")));
+    measures.dayLabelHeight = std::max(20, metrics.height() + 2);
+    measures.bottom = CHART_BOTTOM + measures.dayLabelHeight - 20;
 }
 
 QFont TimelineWidget::labelFont() const

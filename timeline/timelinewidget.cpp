@@ -24,6 +24,7 @@ TimelineWidget::TimelineWidget(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     installAccessibility();
+    measure();
 }
 
 QColor TimelineWidget::color(Series series)
@@ -74,7 +75,7 @@ int TimelineWidget::fittingPixels(int pixels) const
     if (!hasData())
         return pixels;
     const qint64 days = exportData->from.daysTo(exportData->to) + 1;
-    const qint64 widest = (QWIDGETSIZE_MAX - HORIZONTAL_MARGINS) / std::max<qint64>(1, days);
+    const qint64 widest = (QWIDGETSIZE_MAX - measures.left - RIGHT_MARGIN) / std::max<qint64>(1, days);
     return int(std::clamp<qint64>(widest, MIN_PIXELS_PER_DAY, pixels));
 }
 
@@ -118,7 +119,7 @@ int TimelineWidget::fullWidth() const
 {
     if (!hasData())
         return 600;
-    return int(exportData->from.daysTo(exportData->to) + 1) * pixelsPerDay + HORIZONTAL_MARGINS;
+    return int(exportData->from.daysTo(exportData->to) + 1) * pixelsPerDay + measures.left + RIGHT_MARGIN;
 }
 
 QSize TimelineWidget::sizeHint() const
@@ -128,41 +129,43 @@ QSize TimelineWidget::sizeHint() const
 
 QSize TimelineWidget::minimumSizeHint() const
 {
-    return QSize(fullWidth(), 230 + BAND_STEP * visibleBands());
+    return QSize(fullWidth(), 230 + (measures.top - CHART_TOP) + (measures.bottom - CHART_BOTTOM)
+                                  + measures.bandStep * visibleBands());
 }
 
 QRect TimelineWidget::chartRect() const
 {
-    return QRect(CHART_LEFT, CHART_TOP, width() - HORIZONTAL_MARGINS, height() - 70 - BAND_STEP * visibleBands());
+    return QRect(measures.left, measures.top, width() - measures.left - RIGHT_MARGIN,
+                 height() - measures.bottom - measures.bandStep * visibleBands());
 }
 
 QRect TimelineWidget::triggerRect() const
 {
     if (!isShown(Triggers))
         return QRect();
-    const int below = isShown(EnergyPlan) ? BAND_STEP : 0;
-    return QRect(CHART_LEFT, height() - 56 - below, width() - HORIZONTAL_MARGINS, BAND_HEIGHT);
+    const int below = isShown(EnergyPlan) ? measures.bandStep : 0;
+    return QRect(measures.left, height() - 56 - below, width() - measures.left - RIGHT_MARGIN, BAND_HEIGHT);
 }
 
 QRect TimelineWidget::planRect() const
 {
     if (!isShown(EnergyPlan))
         return QRect();
-    return QRect(CHART_LEFT, height() - 56, width() - HORIZONTAL_MARGINS, BAND_HEIGHT);
+    return QRect(measures.left, height() - 56, width() - measures.left - RIGHT_MARGIN, BAND_HEIGHT);
 }
 
 int TimelineWidget::xForDay(const QDate &day) const
 {
     if (!exportData)
-        return CHART_LEFT;
-    return CHART_LEFT + int(exportData->from.daysTo(day)) * pixelsPerDay + pixelsPerDay / 2;
+        return measures.left;
+    return measures.left + int(exportData->from.daysTo(day)) * pixelsPerDay + pixelsPerDay / 2;
 }
 
 QDate TimelineWidget::dayAt(int x) const
 {
-    if (!exportData || x < CHART_LEFT || !exportData->loaded)
+    if (!exportData || x < measures.left || !exportData->loaded)
         return QDate();
-    const QDate day = exportData->from.addDays((x - CHART_LEFT) / pixelsPerDay);
+    const QDate day = exportData->from.addDays((x - measures.left) / pixelsPerDay);
     return day > exportData->to ? QDate() : day;
 }
 
@@ -302,6 +305,11 @@ void TimelineWidget::changeEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::PaletteChange:
     case QEvent::FontChange:
+        measure();
+        updateGeometry();
+        invalidateLayer();
+        update();
+        break;
     case QEvent::LocaleChange:
     case QEvent::StyleChange:
         invalidateLayer();
@@ -326,6 +334,7 @@ void TimelineWidget::updateColumn(const QDate &day)
 {
     if (!day.isValid() || !hasData())
         return;
-    update(QRect(CHART_LEFT + int(exportData->from.daysTo(day)) * pixelsPerDay, CHART_TOP, pixelsPerDay, height() - 44)
+    update(QRect(measures.left + int(exportData->from.daysTo(day)) * pixelsPerDay, measures.top, pixelsPerDay,
+                 height() - 44)
                .adjusted(-1, -1, 1, 1));
 }

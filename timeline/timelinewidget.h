@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timeline/timelinegeometry.h"
+
 #include <QColor>
 #include <QDate>
 #include <QHash>
@@ -106,6 +108,7 @@ private:
     [[nodiscard]] qint64 planScaleMaximum() const;
     void paintEdgeLabels(QPainter &painter) const;
     [[nodiscard]] QFont labelFont() const;
+    void measure();
     [[nodiscard]] const QImage &layerTile(int index) const;
     [[nodiscard]] int maximumTiles() const;
     void invalidateLayer();
@@ -116,6 +119,18 @@ private:
     // The day whose column holds x, on the period's scale continued past its ends.
     [[nodiscard]] QDate dayOfColumnAt(int x) const;
 
+    // The chart's margins and label boxes, from the labels' font.
+    struct Measures {
+        int left = TimelineGeometry::CHART_LEFT;
+        int top = TimelineGeometry::CHART_TOP;
+        int bandStep = TimelineGeometry::BAND_HEIGHT + TimelineGeometry::BAND_GAP;
+        int bottom = TimelineGeometry::CHART_BOTTOM;
+        int labelHeight = 16;
+        int percentWidth = 44;
+        int dayLabelWidth = 40;
+        int dayLabelHeight = 20;
+    };
+    Measures measures;
     const ExportData *exportData = nullptr;
     // As asked for, and as used: narrower for a period too long for the
     // widest widget the toolkit allows.
