@@ -5,6 +5,7 @@
 #include "app/chartscrollarea.h"
 #include "app/chartsplitter.h"
 #include "app/choicebox.h"
+#include "app/flowlayout.h"
 #include "app/gotodatedialog.h"
 #include "app/readablecolours.h"
 #include "app/readingview.h"
@@ -59,23 +60,28 @@ TimelinePage::TimelinePage(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 0);
 
-    auto *row = new QHBoxLayout;
-    auto *zoomLabel = new QLabel(tr("Zoom:"), this);
-    row->addWidget(zoomLabel);
-    zoomBox = new ChoiceBox(this);
+    // The controls wrap onto a second row in a narrow window; the zoom and
+    // its button stay together.
+    auto *row = new FlowLayout(14, 4);
+    auto *zoomGroup = new QWidget(this);
+    auto *zoomRow = new QHBoxLayout(zoomGroup);
+    zoomRow->setContentsMargins(0, 0, 0, 0);
+    auto *zoomLabel = new QLabel(tr("Zoom:"), zoomGroup);
+    zoomRow->addWidget(zoomLabel);
+    zoomBox = new ChoiceBox(zoomGroup);
     zoomBox->setObjectName(QStringLiteral("zoomBox"));
     zoomBox->addItems({tr("Days"), tr("Weeks"), tr("Months"), tr("Whole period")});
     zoomBox->setCurrentIndex(1); // before any connection, so nothing is applied yet
     // Named with its choice ("Zoom: Weeks"); the label is its name's first
     // part, not a second name beside it.
     zoomBox->setAccessibleName(zoomWords());
-    row->addWidget(zoomBox);
-    auto *goToButton = new QPushButton(tr("&Go to date..."), this);
+    zoomRow->addWidget(zoomBox);
+    auto *goToButton = new QPushButton(tr("&Go to date..."), zoomGroup);
     goToButton->setObjectName(QStringLiteral("goToDateButton"));
     goToButton->setAccessibleName(tr("Go to date"));
     connect(goToButton, &QPushButton::clicked, this, &TimelinePage::goToDate);
-    row->addWidget(goToButton);
-    row->addSpacing(20);
+    zoomRow->addWidget(goToButton);
+    row->addWidget(zoomGroup);
 
     timeline = new TimelineWidget;
     timeline->setObjectName(QStringLiteral("timeline"));
@@ -106,7 +112,6 @@ TimelinePage::TimelinePage(QWidget *parent)
         row->addWidget(box);
         seriesBoxes.append(box);
     }
-    row->addStretch();
     layout->addLayout(row);
 
     auto *hint = new QLabel(tr("Move the mouse over a day for its values, click a day for all its entries."), this);
