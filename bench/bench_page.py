@@ -27,7 +27,8 @@ os.environ["BROWSER_PAGE_REEXEC"] = "1"
 sys.path.insert(0, os.path.join(HERE, "..", "tests"))
 import browser_page as page  # noqa: E402
 
-# Started by a synchronous script; its result is polled.
+# Started by a synchronous script; its result is polled, under a name of its
+# own for each run (Firefox's remote protocol keeps what an earlier run left).
 REFERENCE = """
 window.__ref = null;
 var subtle = window.crypto.subtle;
@@ -38,9 +39,14 @@ subtle.importKey("raw", new TextEncoder().encode("amber-kite-44"), "PBKDF2", fal
 """
 
 
+RUN = [0]
+
+
 def reference(browser):
-    browser.script(REFERENCE)
-    return page.wait_for(browser, "return window.__ref;") / 1000.0
+    RUN[0] += 1
+    name = "__ref%d" % RUN[0]
+    browser.script(REFERENCE.replace("__ref", name))
+    return page.wait_for(browser, "return window.%s;" % name) / 1000.0
 
 
 def main():
@@ -61,7 +67,7 @@ def main():
                     browser.get("file://" + path)
                     page.start_ticks(browser)
                     _, started = page.type_and_open(browser, page.PASSWORD)
-                    page.wait_for(browser, page.COMPLETE_LENGTH)
+                    page.wait_for(browser, page.COMPLETE)
                     times.append(time.monotonic() - started)
                     waits.append(page.longest_tick(browser))
                 shape = "in lines" if breaks else "without a line break"

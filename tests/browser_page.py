@@ -128,6 +128,17 @@ class Chromium:
     def print_pdf(self):
         return base64.b64decode(self.driver.print_page())
 
+    def window_size(self, width, height):
+        self.driver.set_window_size(width, height)
+
+    def press_ctrl(self, key):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+
+    def back(self):
+        self.driver.back()
+
     def hide_web_crypto(self):
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
             "source": "Object.defineProperty(window.crypto, 'subtle', {value: undefined});"})
@@ -233,6 +244,19 @@ class Firefox:
     def print_pdf(self):
         return base64.b64decode(self.command("WebDriver:Print", {}))
 
+    def window_size(self, width, height):
+        self.command("WebDriver:SetWindowRect", {"width": width, "height": height})
+
+    def press_ctrl(self, key):
+        control = "\ue009"
+        self.command("WebDriver:PerformActions", {"actions": [{"type": "key", "id": "keys", "actions": [
+            {"type": "keyDown", "value": control}, {"type": "keyDown", "value": key},
+            {"type": "keyUp", "value": key}, {"type": "keyUp", "value": control}]}]})
+        self.command("WebDriver:ReleaseActions")
+
+    def back(self):
+        self.command("WebDriver:Back")
+
     def quit(self):
         try:
             self.command("Marionette:Quit", {"flags": ["eForceQuit"]})
@@ -323,6 +347,10 @@ def longest_tick(browser):
     return browser.script("clearInterval(window.__ticks); return Math.max.apply(null, window.__gaps);")
 
 
+# Whether every block is in, without reading the text: reading 20 MiB of it
+# back would itself keep the page from answering for a while.
+COMPLETE = ("var d = document.getElementById('frame').contentDocument;"
+            "return !!d && d.URL === 'about:srcdoc' && d.body.hasAttribute('data-complete');")
 COMPLETE_LENGTH = ("var d = document.getElementById('frame').contentDocument;"
                    "return d && d.URL === 'about:srcdoc' && d.body.hasAttribute('data-complete')"
                    " ? d.body.textContent.length : null;")
@@ -362,6 +390,17 @@ class Listener:
         self.server.close()
 
 
+# A report table of 13 columns of whole words, long enough to span pages.
+WIDE_HEADER = ["Weekday", "Morning", "Afternoon", "Evening", "Sleeping", "Walking", "Reading", "Cooking",
+               "Gardening", "Swimming", "Painting", "Shopping", "Resting"]
+WIDE_REPORT = ("<h2>A wide report</h2><table><tr>" + "".join("<th>%s</th>" % h for h in WIDE_HEADER) + "</tr>"
+               + "".join("<tr><td>Wednesday</td>" + "".join("<td>Breakfast together %d</td>" % (n * 13 + c)
+                                                            for c in range(12)) + "</tr>" for n in range(120))
+               + "</table>")
+# One line of 50,000 characters, far longer than a block of the frame.
+LONG_LINE = "".join("word%05d " % n for n in range(5000))
+
+
 def pages(listener):
     base = "http://127.0.0.1:%d" % listener.port
     hostile = ('<p>hostile</p><script>parent.document.title="pwned";document.title="pwned"</script>'
@@ -383,11 +422,156 @@ def pages(listener):
         "hostile": write_page(hostile, "hostile"),
         "plain": (write_page(plain, "plain"), plain),
         "placeholder": write_page("<p>a</p>", "placeholder", title="{{PAYLOAD}} {{PRINT}}"),
+        "wide report": write_page(WIDE_REPORT, "wide-report"),
+        "long line": (write_page(LONG_LINE, "long-line"), LONG_LINE),
         "long report": write_page("<h2>A long report</h2>" + "".join(
             "<p>paragraph %d of the report</p>" % n for n in range(1, 4001)), "long-report"),
         "sizes": [(label, size, breaks, write_page(words(size, breaks), "words-%s-%s" % (label, breaks)))
                   for label, size in (("1 MiB", 1 << 20), ("20 MiB", 20 << 20)) for breaks in (True, False)],
     }
+
+
+# Each word of the first rows' cells on one line: a word broken inside has
+# more than one box. The frame's page never scrolls sideways; a table wider
+# than the view scrolls in its own box.
+WORDS_WHOLE = """
+var d = document.getElementById('frame').contentDocument;
+var broken = [];
+var cells = d.querySelectorAll('tr:nth-child(-n+3) > th, tr:nth-child(-n+3) > td');
+for (var i = 0; i < cells.length; ++i) {
+  var node = cells[i].firstChild;
+  if (!node || node.nodeType !== 3) continue;
+  var text = node.nodeValue, re = /\\S+/g, m;
+  while ((m = re.exec(text))) {
+    var range = d.createRange();
+    range.setStart(node, m.index);
+    range.setEnd(node, m.index + m[0].length);
+    var lines = {};
+    var rects = range.getClientRects();
+    for (var k = 0; k < rects.length; ++k) if (rects[k].width > 0) lines[Math.round(rects[k].top)] = 1;
+    if (Object.keys(lines).length > 1) broken.push(m[0]);
+  }
+}
+var wide = d.querySelector('.wide');
+return {broken: broken.slice(0, 5), cells: cells.length,
+        pageScrolls: d.documentElement.scrollWidth > d.documentElement.clientWidth + 1
+                     || document.documentElement.scrollWidth > document.documentElement.clientWidth + 1,
+        boxScrolls: !!wide && wide.scrollWidth > wide.clientWidth,
+        head: d.querySelectorAll('thead th').length};
+"""
+
+# The whole text selected in the frame, which has the keyboard.
+SELECT_ALL_TEXT = """
+var frame = document.getElementById('frame');
+var d = frame.contentDocument;
+frame.focus();
+var range = d.createRange();
+range.selectNodeContents(d.querySelector('.text'));
+var selection = d.getSelection();
+selection.removeAllRanges();
+selection.addRange(range);
+"""
+
+# A field of the page itself, with the keyboard, to paste into.
+PASTE_FIELD = """
+var field = document.createElement('textarea');
+field.id = 'pasted';
+document.body.appendChild(field);
+field.focus();
+"""
+
+
+def copied_as_pasted(browser):
+    """What Ctrl+C copies of the selected text, as Ctrl+V pastes it."""
+    browser.script(SELECT_ALL_TEXT)
+    browser.press_ctrl("c")
+    browser.script(PASTE_FIELD)
+    browser.press_ctrl("v")
+    return wait_for(browser, "var f = document.getElementById('pasted'); return f && f.value;", 10) or ""
+
+
+def set_viewport(browser, width, height):
+    """The page's viewport at the size: the window grown by what its frame takes."""
+    browser.window_size(width, height)
+    inner = browser.script("return [window.innerWidth, window.innerHeight];")
+    if inner != [width, height]:
+        browser.window_size(width + width - inner[0], height + height - inner[1])
+    return browser.script("return [window.innerWidth, window.innerHeight];")
+
+
+def test_reading(browser, name, written):
+    """Words whole on a phone, a tablet and a desktop and on paper, the
+    message in view with an on-screen keyboard up, locked after Back, a long
+    line copied as typed, no copy of the content until it prints."""
+    browser.get("file://" + written["wide report"])
+    result, _ = type_and_open(browser, PASSWORD)
+    frame_text(browser)
+    check(browser.script("return document.getElementById('printout').childNodes.length") == 0,
+          name + ": no copy of the content outside the frame before printing")
+    for width, height in ((360, 640), (768, 1024), (1200, 900)):
+        set_viewport(browser, width, height)
+        time.sleep(0.3)
+        seen = browser.script(WORDS_WHOLE)
+        check(result == "open" and seen["cells"] >= 26 and not seen["broken"] and not seen["pageScrolls"]
+              and seen["head"] == 13 and (seen["boxScrolls"] or width > 1000),
+              name + ": at %d px words stay whole and only the table's box scrolls: %r" % (width, seen))
+    set_viewport(browser, 1200, 900)
+    if shutil.which("pdftotext"):
+        pdf = browser.print_pdf()
+        printed = subprocess.run(["pdftotext", "-layout", "-", "-"], input=pdf, stdout=subprocess.PIPE,
+                                 check=True).stdout.decode()
+        sheets = [page for page in printed.split("\f") if page.strip()]
+        headed = [page for page in sheets if all(h in page for h in ("Weekday", "Gardening", "Resting"))]
+        whole = printed.count("Wednesday")
+        check(len(sheets) > 1 and len(headed) == len(sheets) and whole == 120 and "1558" in printed,
+              name + ": printed, the wide table's words are whole (%d of 120) and its header is on all %d pages (%d)"
+              % (whole, len(sheets), len(headed)))
+        check(browser.script("return document.getElementById('printout').childNodes.length") == 0,
+              name + ": the copy for printing is gone once printed")
+
+    # A wrong password with an on-screen keyboard up: 360 x 300 left.
+    browser.get("file://" + written["report"])
+    set_viewport(browser, 360, 300)
+    result, _ = type_and_open(browser, "amber-kite-45")
+    time.sleep(0.3)
+    box = browser.script("var r = document.getElementById('wrong').getBoundingClientRect();"
+                         "var f = document.getElementById('password').getBoundingClientRect();"
+                         "return [r.top, r.bottom, f.top, f.bottom, window.innerHeight];")
+    check(result == "wrong" and box[0] >= -1 and box[1] <= box[4] + 1 and box[2] >= -1 and box[3] <= box[4] + 1,
+          name + ": at 360 x 300 the message and the field are in view: %r" % box)
+    set_viewport(browser, 1200, 900)
+
+    # Back after leaving: locked, nothing of the content, an empty field.
+    result, _ = type_and_open(browser, PASSWORD)
+    frame_text(browser)
+    browser.get("file://" + written["placeholder"])
+    browser.back()
+    wait_for(browser, "return document.readyState === 'complete' && document.getElementById('password') ? 1 : 0;")
+    time.sleep(0.3)
+    after = browser.script("var d = document.getElementById('frame').contentDocument;"
+                           "return [document.body.getAttribute('data-state'), d && d.body ? d.body.textContent : '',"
+                           " document.getElementById('password').value,"
+                           " document.getElementById('printout').textContent,"
+                           " document.getElementById('content').hidden];")
+    check(result == "open" and after[0] == "locked" and after[1] == "" and after[2] == "" and after[3] == ""
+          and after[4] is True, name + ": Back to the page finds it locked: %r" % (after[:1] + [len(after[1])] + after[2:]))
+    browser.send_keys("password", "amber-kite")
+    browser.get("file://" + written["placeholder"])
+    browser.back()
+    wait_for(browser, "return document.readyState === 'complete' && document.getElementById('password') ? 1 : 0;")
+    time.sleep(0.3)
+    check(browser.script("return document.getElementById('password').value") == "",
+          name + ": a half-typed password is gone after Back")
+
+    # A line far longer than a block copies as typed.
+    path, line = written["long line"]
+    browser.get("file://" + path)
+    result, _ = type_and_open(browser, PASSWORD)
+    frame_text(browser)
+    copied = copied_as_pasted(browser)
+    check(result == "open" and copied == line,
+          name + ": a long line copies without added breaks (%d characters, %d line breaks)"
+          % (len(copied or ""), (copied or "").count("\n")))
 
 
 def test_browser(kind, written, listener, independent):
@@ -476,13 +660,16 @@ def test_browser(kind, written, listener, independent):
         check(result == "open" and "Grüße vom unabhängigen Schreiber" in frame_text(browser),
               name + ": a payload sealed by the independent writer opens")
 
+        test_reading(browser, name, written)
+
         for label, size, breaks, path in written["sizes"]:
             browser.get("file://" + path)
             start_ticks(browser)
             result, started = type_and_open(browser, PASSWORD)
-            shown = wait_for(browser, COMPLETE_LENGTH)
+            wait_for(browser, COMPLETE)
             seconds = time.monotonic() - started
             longest = longest_tick(browser)
+            shown = wait_for(browser, COMPLETE_LENGTH)
             shape = "in lines" if breaks else "without a line break"
             # Figures, not checks: the machine's load decides them (bench/bench_page.py
             # measures them against a reference taken in the same run).
