@@ -73,7 +73,8 @@ int FlowLayout::arrange(const QRect &rect, bool place) const
     auto placeRow = [&] {
         if (place) {
             for (auto &[item, where] : row)
-                item->setGeometry(QRect(where.x(), y + (rowHeight - where.height()) / 2, where.width(), where.height()));
+                item->setGeometry(
+                    QRect(where.x(), y + (rowHeight - where.height()) / 2, where.width(), where.height()));
         }
         row.clear();
     };

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/entriesfilter.h"
 #include "app/filereading.h"
+#include "app/openfiledialog.h"
 #include "app/readingview.h"
 #include "app/reportview.h"
 #include "app/secretfields.h"
@@ -18,7 +19,6 @@
 #include <QBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QInputDialog>
@@ -328,14 +328,10 @@ void MainWindow::chooseFile()
     QString start = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    // The toolkit's own dialog (see keepNothing), read-only: it offers
-    // neither a new folder nor renaming or deleting.
-    QFileDialog::Options options = QFileDialog::ReadOnly;
-#ifndef Q_OS_MACOS
-    options |= QFileDialog::DontUseNativeDialog;
-#endif
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Vindoro file"), start,
-                                                      tr("Vindoro data (*.vindoro);;All files (*)"), nullptr, options);
+    // The program's own dialog: the toolkit's and the desktop's keep the
+    // folders they showed in the user's settings (the registry on Windows,
+    // the preferences on macOS) or the desktop's recent files.
+    const QString path = OpenFileDialog::ask(this, start);
     if (!path.isEmpty())
         openFile(path);
 }

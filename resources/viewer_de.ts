@@ -606,14 +606,6 @@ Du kannst die Daten ansehen, aber nicht ändern oder speichern.</translation>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>Open Vindoro file</source>
-        <translation>Vindoro-Datei öffnen</translation>
-    </message>
-    <message>
-        <source>Vindoro data (*.vindoro);;All files (*)</source>
-        <translation>Vindoro-Daten (*.vindoro);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>The file could not be opened.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
@@ -780,6 +772,57 @@ Passwort für „%1“:</translation>
     <message>
         <source>About me texts</source>
         <translation>Texte „Das bin ich“</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileDialog</name>
+    <message>
+        <source>Open Vindoro file</source>
+        <translation>Vindoro-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Nach oben</translation>
+    </message>
+    <message>
+        <source>&amp;Downloads</source>
+        <translation>&amp;Downloads</translation>
+    </message>
+    <message>
+        <source>H&amp;ome</source>
+        <translation>&amp;Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>Files and folders</source>
+        <translation>Dateien und Ordner</translation>
+    </message>
+    <message>
+        <source>Vindoro data (*.vindoro);;All files (*)</source>
+        <translation>Vindoro-Daten (*.vindoro);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>File &amp;name or path:</source>
+        <translation>Datei&amp;name oder Pfad:</translation>
+    </message>
+    <message>
+        <source>Files of &amp;type:</source>
+        <translation>Datei&amp;typ:</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be read.</source>
+        <translation>Der Ordner „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>In %1</translation>
+    </message>
+    <message>
+        <source>Type the name of a file, or choose one in the list.</source>
+        <translation>Gib den Namen einer Datei ein oder wähle eine in der Liste.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Es gibt keine Datei „%1“.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/filereading.h"
 #include "app/gotodatedialog.h"
 #include "app/mainwindow.h"
+#include "app/openfiledialog.h"
 #include "app/shortcutswindow.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
@@ -13,7 +14,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
@@ -31,6 +34,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <memory>
@@ -148,6 +152,7 @@ private slots:
     void keysLeaveTheChartInView();
     void goToDate_data();
     void goToDate();
+    void openDialog();
 
 private:
     // A window and the answering of its dialogs for every test, made anew
@@ -908,4 +913,67 @@ void TestOpenFile::goToDate()
 }
 
 QTEST_MAIN(TestOpenFile)
+// The program's own open dialog: only the exports and the folders of the
+// folder it starts in, a path typed relative or whole, a folder typed is
+// shown, a name that is nothing is said; another filter shows every file;
+// Up goes to the folder above. Nothing in it can be changed.
+void TestOpenFile::openDialog()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir root(folder.path());
+    QVERIFY(root.mkpath(u"inner/deeper"_s));
+    for (const QString &name : {u"kim.vindoro"_s, u"notes.txt"_s, u"inner/alex.vindoro"_s}) {
+        QFile file(root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    OpenFileDialog dialog(root.filePath(u"inner"_s));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *field = dialog.findChild<QLineEdit *>(u"pathField"_s);
+    auto *view = dialog.findChild<QTreeView *>(u"files"_s);
+    auto *model = qobject_cast<QFileSystemModel *>(view->model());
+    QVERIFY(model->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), field);
+    auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+            names << model->index(row, 0, view->rootIndex()).data().toString();
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(shown(), (QStringList{u"alex.vindoro"_s, u"deeper"_s}));
+
+    dialog.findChild<QPushButton *>()->click(); // Up, the first button
+    QCOMPARE(dialog.folder(), root.absolutePath());
+    QTRY_COMPARE(shown(), (QStringList{u"inner"_s, u"kim.vindoro"_s}));
+    dialog.findChild<QComboBox *>(u"filterBox"_s)->setCurrentIndex(1);
+    QTRY_COMPARE(shown(), (QStringList{u"inner"_s, u"kim.vindoro"_s, u"notes.txt"_s}));
+
+    auto *problem = dialog.findChild<QLabel *>(u"problemLine"_s);
+    field->setText(u"missing.vindoro"_s);
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QVERIFY2(problem->isVisible() && problem->text().contains(u"missing.vindoro"_s), qPrintable(problem->text()));
+    QCOMPARE(field->accessibleDescription(), problem->text());
+
+    field->setText(u"inner/deeper"_s);
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.folder(), root.filePath(u"inner/deeper"_s));
+    QCOMPARE(field->text(), QString());
+
+    field->setText(u"../alex.vindoro"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.chosenFile(), root.filePath(u"inner/alex.vindoro"_s));
+
+    OpenFileDialog whole(QStringLiteral("/nonexistent/folder"));
+    QCOMPARE(whole.folder(), QDir::homePath());
+    whole.findChild<QLineEdit *>(u"pathField"_s)->setText(root.filePath(u"kim.vindoro"_s));
+    whole.accept();
+    QCOMPARE(whole.chosenFile(), root.filePath(u"kim.vindoro"_s));
+}
+
 #include "test_openfile.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QTreeView;
+
+// The program's own dialog for choosing the file to open. It reads folders
+// and nothing else: it offers no new folder, no renaming and no deleting,
+// and, unlike the toolkit's and the desktop's dialogs, it keeps no history,
+// last folder or recent files anywhere. A path can be typed or pasted whole.
+class OpenFileDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit OpenFileDialog(const QString &startFolder, QWidget *parent = nullptr);
+
+    // The chosen file, or nothing when cancelled.
+    [[nodiscard]] static QString ask(QWidget *parent, const QString &startFolder);
+    [[nodiscard]] QString chosenFile() const { return chosen; }
+    [[nodiscard]] QString folder() const { return current; }
+    // Shows the folder; false (and said in the dialog) where it cannot be read.
+    bool showFolder(const QString &path);
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void activated(const QModelIndex &index);
+    void filterChosen(int index);
+    // What the field holds, as a path: relative to the shown folder, "~"
+    // for the home folder.
+    [[nodiscard]] QString typedPath() const;
+    void say(const QString &problem);
+
+    QFileSystemModel *model = nullptr;
+    QTreeView *view = nullptr;
+    QLineEdit *field = nullptr;
+    QComboBox *filterBox = nullptr;
+    QLabel *folderLine = nullptr;
+    QLabel *problemLine = nullptr;
+    QString current;
+    QString chosen;
+};
