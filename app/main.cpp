@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/config.h"
 #include "app/mainwindow.h"
+#include "app/platform.h"
 #include "app/startup.h"
 
 #include <QIcon>
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     MainWindow window;
     app.mainWindow = &window;
     window.show();
+    static_cast<void>(keepWindowOutOfSavedState(&window));
 
     const QString path = startupFile(app.pendingFile, QCoreApplication::arguments());
     if (!path.isEmpty())

@@ -105,9 +105,8 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
         if (above.cdUp())
             showFolder(above.absolutePath());
     });
-    connect(downloadsButton, &QPushButton::clicked, this, [this] {
-        showFolder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-    });
+    connect(downloadsButton, &QPushButton::clicked, this,
+            [this] { showFolder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)); });
     connect(homeButton, &QPushButton::clicked, this,
             [this] { showFolder(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)); });
     connect(view, &QTreeView::activated, this, &OpenFileDialog::activated);

@@ -7,13 +7,6 @@
 #include <QSettings>
 #include <QTranslator>
 
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/prctl.h>
-#endif
-
 void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator &toolkit, const QString &programFile,
                        const QString &toolkitFile, const QString &englishFile)
 {
@@ -26,21 +19,6 @@ void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator 
         QCoreApplication::installTranslator(&program);
     if (toolkit.load(toolkitFile))
         QCoreApplication::installTranslator(&toolkit);
-}
-
-bool forbidCoreDumps()
-{
-    bool done = true;
-#ifdef Q_OS_UNIX
-    const rlimit none{0, 0};
-    done = setrlimit(RLIMIT_CORE, &none) == 0;
-#endif
-#ifdef Q_OS_LINUX
-    // Also keeps a core-dump handler that ignores the limit (a pipe in
-    // core_pattern) and other processes of the same user out.
-    done = prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0 && done;
-#endif
-    return done;
 }
 
 void keepNothing()

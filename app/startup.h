@@ -19,11 +19,6 @@ void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator 
                        const QString &programFile = PROGRAM_CATALOGUE, const QString &toolkitFile = TOOLKIT_CATALOGUE,
                        const QString &englishFile = ENGLISH_CATALOGUE);
 
-// Keeps a crash from writing the decrypted data to disk: no core file, and
-// no dumping of the process's memory by anybody but root. True when every
-// step took effect.
-[[nodiscard]] bool forbidCoreDumps();
-
 // Keeps the toolkit from writing on the viewer's behalf, before any dialog
 // exists. Its file dialog keeps the folders it showed (the history, the last
 // one visited) in the user's settings: those are read from and written to a

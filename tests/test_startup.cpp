@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/platform.h"
 #include "app/startup.h"
 #include "support/modalwatcher.h"
 

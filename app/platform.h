@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// What the viewer asks of the operating system so that the decrypted data
+// it holds never reaches a file: one implementation a platform
+// (platform_linux.cpp, platform_windows.cpp, platform_macos.mm). Each step
+// reports false where the system did not do it; the viewer runs all the same.
+
+// No core file, crash dump or crash report of the process, and no debugger
+// attaching to it, where the system allows a program to refuse them.
+[[nodiscard]] bool forbidCoreDumps();
+
+// The window is not part of any saved state of the application that the
+// system would write and restore at the next start (macOS). True where done,
+// and where the system keeps no such state.
+[[nodiscard]] bool keepWindowOutOfSavedState(QWidget *window);
