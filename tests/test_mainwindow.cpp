@@ -427,7 +427,7 @@ void TestMainWindow::germanCatalogue_data()
                           << "Vindoro Viewer" << -1 << "Vindoro Viewer";
     QTest::newRow("period") << "MainWindow"
                             << "Vindoro Viewer – %1 to %2" << -1 << "Vindoro Viewer – %1 bis %2";
-    QTest::newRow("filter") << "MainWindow"
+    QTest::newRow("filter") << "OpenFileDialog"
                             << "Vindoro data (*.vindoro);;All files (*)" << -1
                             << "Vindoro-Daten (*.vindoro);;Alle Dateien (*)";
     QTest::newRow("one mood") << "TimelineWidget"
