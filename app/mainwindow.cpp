@@ -5,6 +5,7 @@
 #include "app/entriesfilter.h"
 #include "app/filereading.h"
 #include "app/openfiledialog.h"
+#include "app/pagekeys.h"
 #include "app/readingview.h"
 #include "app/reportview.h"
 #include "app/secretfields.h"
@@ -184,11 +185,13 @@ MainWindow::MainWindow(QWidget *parent)
                              0);
     installEventFilter(new StatusTipBlocker(this));
 
-    // Ctrl+Tab and Ctrl+Shift+Tab move between the result pages from anywhere in them.
-    const std::pair<QKeySequence, int> pageKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}};
-    for (const auto &[keys, step] : pageKeys) {
-        auto *shortcut = new QShortcut(keys, tabs, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    // Ctrl+Tab and Ctrl+Shift+Tab (Control on macOS), and the platform's
+    // keys for the next and previous tab, move between the result pages
+    // from anywhere in them.
+    for (const int step : {1, -1}) {
+        auto *shortcut = new QShortcut(tabs);
+        shortcut->setKeys(::pageKeys(step));
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         const int by = step;
         connect(shortcut, &QShortcut::activated, this, [this, by] {
             if (tabs->count() == 0)

@@ -1,6 +1,7 @@
 #include "app/shortcutswindow.h"
 
 #include "app/copyblocker.h"
+#include "app/pagekeys.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -44,8 +45,7 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
         {tr("Anywhere"),
          keyNames({QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)}),
          tr("Open, close, quit")},
-        {tr("Result pages"), keyNames({Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}),
-         tr("Next page, previous page")},
+        {tr("Result pages"), keyNames({nextPageKey(), previousPageKey()}), tr("Next page, previous page")},
         {tr("Any page"), keyNames({Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab}),
          tr("Every control in reading order; in a report the arrow and page keys move a caret by lines and pages")},
         {chart, keyNames({Qt::Key_Left, Qt::Key_Right}),
@@ -53,7 +53,9 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
         {chart, keyNames({Qt::Key_PageUp, Qt::Key_PageDown}), tr("A week back, a week on")},
         {chart, keyNames({Qt::Key_Home, Qt::Key_End}), tr("The first day, the last day of the period")},
         {tr("Timeline page"),
-         tr("%1 and %2, or Ctrl with the mouse wheel").arg(keyNames({Qt::Key_Plus}), keyNames({Qt::Key_Minus})),
+         //: %3 is the modifier as the platform names it: "Ctrl", "Strg", "⌘".
+         tr("%1 and %2, or %3 with the mouse wheel")
+             .arg(keyNames({Qt::Key_Plus}), keyNames({Qt::Key_Minus}), wheelModifierName()),
          tr("Zoom in and out through the zoom box's choices")},
         {tr("Result pages"), keyNames({Qt::CTRL | Qt::Key_G}), tr("Go to a date of the period")},
         {tr("Result pages"), keyNames({QKeySequence::Find}),

@@ -927,10 +927,6 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
         <translation>Seite Verlauf</translation>
     </message>
     <message>
-        <source>%1 and %2, or Ctrl with the mouse wheel</source>
-        <translation>%1 und %2, oder Strg mit dem Mausrad</translation>
-    </message>
-    <message>
         <source>Zoom in and out through the zoom box&apos;s choices</source>
         <translation>Vergrößern und verkleinern durch die Stufen der Zoom-Auswahl</translation>
     </message>
@@ -993,6 +989,11 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
     <message>
         <source>Sort by the column of the current cell, ascending or descending</source>
         <translation>Nach der Spalte der aktuellen Zelle sortieren, aufsteigend oder absteigend</translation>
+    </message>
+    <message>
+        <source>%1 and %2, or %3 with the mouse wheel</source>
+        <extracomment>%3 is the modifier as the platform names it: &quot;Ctrl&quot;, &quot;Strg&quot;, &quot;⌘&quot;.</extracomment>
+        <translation>%1 und %2, oder %3 mit dem Mausrad</translation>
     </message>
 </context>
 <context>

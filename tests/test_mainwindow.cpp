@@ -20,6 +20,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -43,6 +44,7 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void menus();
+    void keysOfTheScheme();
     void wheelSteps_data();
     void wheelSteps();
     void pinchSteps();
@@ -228,6 +230,48 @@ void TestMainWindow::browsers()
 // table apart and a row on a line of its own (not the document's own marks),
 // a line as laid out, the links as links it can press; a caret to read by,
 // which nothing selects.
+// Under every platform's scheme (the tests run this under the Windows, macOS,
+// KDE and GNOME schemes): Ctrl+W and Ctrl+Q besides the platform's own keys
+// (menus), the pages switched with the platform's keys for the next and the
+// previous tab, and Control+Tab on macOS, where Ctrl+Tab would be Command+Tab,
+// the system's switcher; the shortcuts window names the keys as the platform
+// does.
+void TestMainWindow::keysOfTheScheme()
+{
+    MainWindow window;
+    auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
+    QList<QKeySequence> pageKeys;
+    for (const QShortcut *shortcut : tabs->findChildren<QShortcut *>())
+        pageKeys << shortcut->keys();
+    const bool mac = qgetenv("VIEWER_KEY_SCHEME") == "mac";
+    const QKeySequence next(mac ? Qt::META | Qt::Key_Tab : Qt::CTRL | Qt::Key_Tab);
+    const QKeySequence previous(mac ? Qt::META | Qt::SHIFT | Qt::Key_Tab : Qt::CTRL | Qt::SHIFT | Qt::Key_Tab);
+    const QKeySequence commandTab(Qt::CTRL | Qt::Key_Tab);
+    const QKeySequence commandTabBack(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+    for (const QKeySequence &key : QList<QKeySequence>{next, previous}
+                                       + QKeySequence::keyBindings(QKeySequence::NextChild)
+                                       + QKeySequence::keyBindings(QKeySequence::PreviousChild)) {
+        if (!mac || (key != commandTab && key != commandTabBack))
+            QVERIFY2(pageKeys.contains(key), qPrintable(key.toString()));
+    }
+    QCOMPARE(pageKeys.contains(commandTab), !mac);
+
+    ShortcutsWindow keys;
+    const QTableWidget *table = keys.table();
+    const QString named =
+        next.toString(QKeySequence::NativeText) + u", "_s + previous.toString(QKeySequence::NativeText);
+    QCOMPARE(table->item(2, ShortcutsWindow::KeysColumn)->text(), named);
+    bool wheelNamed = false;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString keysText = table->item(row, ShortcutsWindow::KeysColumn)->text();
+        if (keysText.contains(u"mouse wheel"_s)) {
+            wheelNamed = true;
+            QVERIFY2(keysText.contains(u"Ctrl with the mouse wheel"_s), qPrintable(keysText));
+        }
+    }
+    QVERIFY(wheelNamed);
+}
+
 void TestMainWindow::reportsReadAsDocuments()
 {
     ReadingView view;
