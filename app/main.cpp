@@ -23,6 +23,7 @@ int main(int argc, char **argv)
             arguments << QString::fromLocal8Bit(argv[i]);
         const QString answer = commandLineAnswer(arguments);
         if (!answer.isEmpty()) {
+            static_cast<void>(attachToParentConsole());
             std::fputs(answer.toLocal8Bit().constData(), stdout);
             return 0;
         }

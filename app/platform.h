@@ -15,3 +15,8 @@ class QWidget;
 // system would write and restore at the next start (macOS). True where done,
 // and where the system keeps no such state.
 [[nodiscard]] bool keepWindowOutOfSavedState(QWidget *window);
+
+// What is printed goes to the console the program was started from: a
+// program with windows has none of its own on Windows. True where printing
+// reaches one.
+bool attachToParentConsole();

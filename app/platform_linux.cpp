@@ -19,6 +19,11 @@ bool forbidCoreDumps()
     return done;
 }
 
+bool attachToParentConsole()
+{
+    return true;
+}
+
 bool keepWindowOutOfSavedState(QWidget *)
 {
     // Desktops here keep no state of a program's windows but their own

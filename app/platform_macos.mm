@@ -26,6 +26,11 @@ bool forbidCoreDumps()
     return done;
 }
 
+bool attachToParentConsole()
+{
+    return true;
+}
+
 bool keepWindowOutOfSavedState(QWidget *window)
 {
     auto *view = reinterpret_cast<NSView *>(window->winId());

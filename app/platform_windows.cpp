@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 namespace {
 
 // A crash ends the process at once, before Windows Error Reporting can take
@@ -33,6 +35,14 @@ bool forbidCoreDumps()
     const auto setFlags =
         kernel ? reinterpret_cast<SetFlags>(reinterpret_cast<void *>(GetProcAddress(kernel, "WerSetFlags"))) : nullptr;
     return setFlags && SUCCEEDED(setFlags(WER_FAULT_REPORTING_NO_UI_FLAG));
+}
+
+bool attachToParentConsole()
+{
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return false;
+    FILE *stream = nullptr;
+    return freopen_s(&stream, "CONOUT$", "w", stdout) == 0;
 }
 
 bool keepWindowOutOfSavedState(QWidget *)

@@ -2,13 +2,13 @@
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QtEndian>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
-#include <thread>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -271,22 +271,25 @@ QByteArray CryptoLibrary::pbkdf2Sha256(const QByteArray &password, const QByteAr
     const int blocks = (keyLength + 31) / 32;
     QByteArray output(blocks * 32, Qt::Uninitialized);
     char *data = output.data();
-    std::vector<std::thread> helpers;
+    // The toolkit's threads: they start on every platform it runs on (MinGW's
+    // win32 thread model has no std::thread), and a start that fails is a
+    // thread that is not running, not an exception.
+    std::vector<std::unique_ptr<QThread>> helpers;
     int threaded = 0;
     for (int block = 2; block <= blocks; ++block) {
-        try {
-            helpers.emplace_back(pbkdf2Block, std::cref(password), std::cref(salt), iterations, quint32(block),
-                                 data + 32 * (block - 1));
-            threaded = block;
-        } catch (const std::system_error &) {
+        std::unique_ptr<QThread> helper(QThread::create(pbkdf2Block, std::cref(password), std::cref(salt), iterations,
+                                                        quint32(block), data + 32 * (block - 1)));
+        helper->start();
+        if (!helper->isRunning() && !helper->isFinished())
             break;
-        }
+        helpers.push_back(std::move(helper));
+        threaded = block;
     }
     pbkdf2Block(password, salt, iterations, 1, data);
     for (int block = std::max(2, threaded + 1); block <= blocks; ++block)
         pbkdf2Block(password, salt, iterations, quint32(block), data + 32 * (block - 1));
-    for (std::thread &helper : helpers)
-        helper.join();
+    for (const std::unique_ptr<QThread> &helper : helpers)
+        helper->wait();
     output.truncate(keyLength);
     return output;
 }

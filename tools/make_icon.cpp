@@ -2,13 +2,17 @@
 // at any size, so that every size of the installed icon theme is drawn sharp
 // rather than scaled from one picture.
 //   make-icon SIZE OUT.png
+//   make-icon --ico OUT.ico     the Windows icon: 16 to 256 pixels in one file
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -59,15 +63,59 @@ QImage drawIcon(int size)
 
 } // namespace
 
+// An icon file of PNG images, one a size, as Windows reads it since Vista.
+bool writeIco(const QString &path)
+{
+    const int sizes[] = {16, 24, 32, 48, 64, 128, 256};
+    QList<QByteArray> images;
+    for (int size : sizes) {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!drawIcon(size).save(&png, "PNG"))
+            return false;
+        images.append(png.data());
+    }
+    QByteArray file;
+    auto put16 = [&file](quint16 value) { file.append(char(value & 0xff)).append(char(value >> 8)); };
+    auto put32 = [&](quint32 value) {
+        put16(quint16(value & 0xffff));
+        put16(quint16(value >> 16));
+    };
+    put16(0);
+    put16(1);
+    put16(quint16(images.size()));
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        const int size = sizes[i];
+        file.append(char(size >= 256 ? 0 : size)).append(char(size >= 256 ? 0 : size)); // 0 is 256
+        file.append(char(0)).append(char(0));                                           // no palette
+        put16(1);
+        put16(32);
+        put32(quint32(images.at(i).size()));
+        put32(offset);
+        offset += quint32(images.at(i).size());
+    }
+    for (const QByteArray &image : std::as_const(images))
+        file.append(image);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(file) == file.size();
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--ico")) {
+        if (writeIco(args.at(2)))
+            return 0;
+        QTextStream(stderr) << "cannot write " << args.at(2) << "\n";
+        return 1;
+    }
     bool ok = false;
     const int size = args.value(1).toInt(&ok);
     if (args.size() != 3 || !ok || size < 8 || size > 4096) {
-        QTextStream(stderr) << "usage: make-icon SIZE OUT.png\n";
+        QTextStream(stderr) << "usage: make-icon SIZE OUT.png | make-icon --ico OUT.ico\n";
         return 2;
     }
     if (!drawIcon(size).save(args.at(2), "PNG")) {
