@@ -1,6 +1,10 @@
-// Opening a long export as a person waits for it: the window's own
-// openContent with the real key derivation, then the event loop until idle,
-// for synthetic exports of 1, 3, 10 and 30 years at 10 moods a day. Beside it,
+// Opening a long export as a person waits for it. First, one open per
+// process, from Enter in the real password dialog to the Overview's first
+// paint and to idle (no pass of the event loop over 2 ms for a whole second),
+// with the process's peak memory against the content JSON. Then, in this
+// process: the window's own openContent with the real key derivation and the
+// event loop until idle, for synthetic exports of 1, 3, 10 and 30 years at 10
+// moods a day. Beside it,
 // in the same run: the bare single-threaded key derivation of the toolkit
 // (the reference), the phases of the open, the first sort of every Moods
 // column, and the memory: the process's peak after an open against the size
@@ -13,14 +17,21 @@
 #include "crypto/cryptolibrary.h"
 #include "tools/exportwriter.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QJsonDocument>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,6 +119,85 @@ QTableWidget *moodsTable(MainWindow &window)
     return nullptr;
 }
 
+// The Overview's first paint after Enter, seen by the report's viewport.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(const QElapsedTimer &running, const double &enterAt)
+        : clock(running)
+        , enter(enterAt)
+    {
+    }
+    double painted = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && enter >= 0 && painted < 0)
+            painted = double(clock.nsecsElapsed()) / 1e6;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer &clock;
+    const double &enter;
+};
+
+// One open in this process, as a person does it: the window shown, the file
+// opened, the password typed into the dialog and Enter pressed. Prints the
+// milliseconds from Enter to the Overview's first paint and to idle, and the
+// peak resident memory in KiB.
+int waitedOpen(const QString &path)
+{
+    MainWindow window;
+    window.resize(1180, 800);
+    window.show();
+    untilIdle();
+    QElapsedTimer clock;
+    clock.start();
+    double enter = -1;
+    PaintWatch watch(clock, enter);
+    auto *overview = window.findChild<QAbstractScrollArea *>(QStringLiteral("overviewBrowser"));
+    overview->viewport()->installEventFilter(&watch);
+
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, &window, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || enter >= 0)
+            return;
+        dialog->findChild<QLineEdit *>()->setText(PASSWORD);
+        enter = double(clock.nsecsElapsed()) / 1e6;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog->findChild<QLineEdit *>(), &press);
+    });
+    answer.start();
+
+    // Idle: passes of a zero-time timer, none longer than 2 ms, for a second.
+    double last = -1;
+    double quietSince = -1;
+    double idle = -1;
+    QTimer passes;
+    passes.setInterval(0);
+    QObject::connect(&passes, &QTimer::timeout, &window, [&] {
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        if (watch.painted >= 0) {
+            if (quietSince < 0 || now - last > 2)
+                quietSince = now;
+            if (now - quietSince >= 1000) {
+                idle = quietSince;
+                QCoreApplication::quit();
+            }
+        }
+        last = now;
+    });
+    passes.start();
+    QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
+    QCoreApplication::exec();
+    std::printf("painted %.1f idle %.1f peak %lld\n", watch.painted - enter, idle - enter, statusKiB("VmHWM:"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -115,6 +205,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--waited")
+        return waitedOpen(QString::fromLocal8Bit(argv[2]));
     std::vector<int> years;
     for (int i = 1; i < argc; ++i)
         years.push_back(std::atoi(argv[i]));
@@ -137,6 +229,46 @@ int main(int argc, char **argv)
     std::printf("pbkdf2Sha256, 310000 iterations, 64 bytes:       %.0f ms (%.2fx the reference)\n", derivation,
                 derivation / reference);
     std::printf("process after start, window shown:               %.0f MiB\n\n", processBaseMiB);
+
+    // As a person waits: a fresh process for each open, three each; the
+    // reference once more between them, as the machine is shared.
+    QTemporaryDir files;
+    for (int y : years) {
+        if (y > 10)
+            continue;
+        const QByteArray content = QJsonDocument(syntheticContent(365 * y, 10, 7)).toJson(QJsonDocument::Compact);
+        const QString path = QDir(files.path()).filePath(QStringLiteral("waited-%1.vindoro").arg(y));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(writeExport(content, PASSWORD, ExportOptions())) < 0)
+            std::abort();
+        file.close();
+        std::vector<double> painted;
+        std::vector<double> idle;
+        std::vector<double> peak;
+        std::vector<double> references;
+        for (int run = 0; run < 3; ++run) {
+            references.push_back(medianOf(3, bareKeyDerivation));
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--waited"), path});
+            if (!child.waitForFinished(600000) || child.exitCode() != 0)
+                std::abort();
+            const QList<QByteArray> words = child.readAllStandardOutput().simplified().split(' ');
+            if (words.size() != 6)
+                std::abort();
+            painted.push_back(words[1].toDouble());
+            idle.push_back(words[3].toDouble());
+            peak.push_back(words[5].toDouble() / 1024.0);
+        }
+        const double waitedReference = median(references);
+        const double contentMiB = double(content.size()) / (1024.0 * 1024.0);
+        std::printf("%d year(s), as a person waits (a fresh process each, median of 3; reference %.0f ms):\n", y,
+                    waitedReference);
+        std::printf("  Enter to the Overview painted: %.0f ms = %.2fx the reference\n", median(painted),
+                    median(painted) / waitedReference);
+        std::printf("  Enter to idle: %.0f ms = %.2fx the reference\n", median(idle), median(idle) / waitedReference);
+        std::printf("  peak resident: %.0f MiB = %.1fx the content JSON (%.1f MiB)\n\n", median(peak),
+                    median(peak) / contentMiB, contentMiB);
+    }
 
     for (int y : years) {
         const QByteArray content = QJsonDocument(syntheticContent(365 * y, 10, 7)).toJson(QJsonDocument::Compact);

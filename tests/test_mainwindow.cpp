@@ -148,8 +148,12 @@ void TestMainWindow::welcomePage()
     QCOMPARE(stack->count(), 2);
     QCOMPARE(stack->currentIndex(), 0);
     QCOMPARE(window.findChild<QTabWidget *>(u"tabs"_s)->count(), 0);
-    // The first size, bounded by the test screen's 800 x 800.
-    QCOMPARE(window.size(), QSize(1180, 800).boundedTo(window.screen()->availableGeometry().size()));
+    // The first size, bounded by the test screen's 800 x 800, less the pixel
+    // kept on each side at a fractional scale.
+    const qreal ratio = window.devicePixelRatioF();
+    const int kept = qFuzzyCompare(ratio, qreal(qRound(ratio))) ? 0 : 2;
+    QCOMPARE(window.size(),
+             QSize(1180, 800).boundedTo(window.screen()->availableGeometry().size() - QSize(kept, kept)));
     QVERIFY(window.acceptDrops());
 
     QWidget *page = stack->widget(0);

@@ -55,7 +55,11 @@ void TestPlacement::windowFitsItsScreen()
     QVERIFY2(std::abs(frame.center().x() - available.center().x()) <= 1
                  && std::abs(frame.center().y() - available.center().y()) <= 1,
              qPrintable(where));
-    const QSize room = available.size() - (frame.size() - window.size());
+    // Less a pixel on each side at a fractional scale, where the frame and
+    // the window round to the screen's pixels either way.
+    const qreal ratio = window.devicePixelRatioF();
+    const int kept = qFuzzyCompare(ratio, qreal(qRound(ratio))) ? 0 : 2;
+    const QSize room = available.size() - (frame.size() - window.size()) - QSize(kept, kept);
     QCOMPARE(window.size(), QSize(1180, 800).boundedTo(room));
 }
 
