@@ -15,7 +15,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTranslator>
+#include <optional>
 
 #include <cmath>
 
@@ -72,21 +74,33 @@ QString createdByName(const QString &title, const QString &content, const QStrin
     return path;
 }
 
-// The temporary folder follows TMPDIR; each test that writes gets its own.
+// The temporary folder follows TMPDIR, on Windows TMP and TEMP; each test
+// that writes gets its own.
 class TemporaryFolder
 {
 public:
     explicit TemporaryFolder(const QString &path)
-        : previous(qgetenv("TMPDIR"))
     {
-        qputenv("TMPDIR", QFile::encodeName(path));
+        for (const char *name : NAMES) {
+            previous.append(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+            qputenv(name, QFile::encodeName(path));
+        }
     }
-    ~TemporaryFolder() { qputenv("TMPDIR", previous); }
+    ~TemporaryFolder()
+    {
+        for (int i = 0; i < int(std::size(NAMES)); ++i) {
+            if (previous.at(i))
+                qputenv(NAMES[i], *previous.at(i));
+            else
+                qunsetenv(NAMES[i]);
+        }
+    }
     TemporaryFolder(const TemporaryFolder &) = delete;
     TemporaryFolder &operator=(const TemporaryFolder &) = delete;
 
 private:
-    QByteArray previous;
+    static constexpr const char *NAMES[] = {"TMPDIR", "TMP", "TEMP"};
+    QList<std::optional<QByteArray>> previous;
 };
 
 } // namespace
