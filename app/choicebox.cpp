@@ -1,5 +1,7 @@
 #include "app/choicebox.h"
 
+#include "timeline/accessibleparts.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -46,21 +48,10 @@ private:
     ChoiceBox *box() const { return static_cast<ChoiceBox *>(widget()); }
 };
 
-QAccessibleInterface *choiceAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ChoiceBox") && object && object->isWidgetType())
-        return new ChoiceAccessible(static_cast<ChoiceBox *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ChoiceBox::ChoiceBox(QWidget *parent)
     : QComboBox(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(choiceAccessibleFactory);
-        return true;
-    }();
-    static_cast<void>(installed);
+    installAccessibleFactory<ChoiceBox, ChoiceAccessible>();
 }

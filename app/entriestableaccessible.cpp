@@ -1,6 +1,7 @@
 #include "app/entriestableaccessible.h"
 
 #include "app/entriestable.h"
+#include "timeline/accessibleparts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,25 +28,16 @@ QList<int> shownRows(const QTableWidget *table)
 }
 
 // A header cell of a column.
-class HeaderAccessible : public QAccessibleInterface
+class HeaderAccessible : public LeafAccessible
 {
 public:
     HeaderAccessible(QAccessibleInterface *tableInterface, int headerColumn)
-        : tableAccessible(tableInterface)
+        : LeafAccessible(tableInterface)
         , column(headerColumn)
     {
     }
 
-    bool isValid() const override { return tableAccessible->isValid() && column < table()->columnCount(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return tableAccessible->window(); }
-    QAccessibleInterface *parent() const override { return tableAccessible; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
+    bool isValid() const override { return owner->isValid() && column < table()->columnCount(); }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
 
     QString text(QAccessible::Text kind) const override
@@ -73,28 +65,18 @@ public:
     QAccessible::State state() const override { return {}; }
 
 private:
-    const QTableWidget *table() const { return static_cast<const QTableWidget *>(tableAccessible->object()); }
+    const QTableWidget *table() const { return static_cast<const QTableWidget *>(owner->object()); }
 
-    QAccessibleInterface *tableAccessible;
     int column;
 };
 
 // A cell, followed through sorts by its index in the model.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+class CellAccessible : public LeafAccessible, public QAccessibleTableCellInterface
 {
 public:
     CellAccessible(TableAccessible *tableInterface, const QModelIndex &cellIndex);
 
     bool isValid() const override;
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
@@ -254,7 +236,8 @@ private:
 };
 
 CellAccessible::CellAccessible(TableAccessible *tableInterface, const QModelIndex &cellIndex)
-    : tableAccessible(tableInterface)
+    : LeafAccessible(tableInterface)
+    , tableAccessible(tableInterface)
     , index(cellIndex)
 {
 }
@@ -266,17 +249,7 @@ const QTableWidget *CellAccessible::view() const
 
 bool CellAccessible::isValid() const
 {
-    return tableAccessible->isValid() && index.isValid();
-}
-
-QWindow *CellAccessible::window() const
-{
-    return tableAccessible->window();
-}
-
-QAccessibleInterface *CellAccessible::parent() const
-{
-    return tableAccessible;
+    return owner->isValid() && index.isValid();
 }
 
 QAccessibleInterface *CellAccessible::table() const
@@ -333,20 +306,9 @@ int CellAccessible::rowIndex() const
     return index.isValid() ? int(shownRows(view()).indexOf(index.row())) : -1;
 }
 
-QAccessibleInterface *entriesTableFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("EntriesTable") && object && object->isWidgetType())
-        return new TableAccessible(static_cast<EntriesTable *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installEntriesTableAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(entriesTableFactory);
-        return true;
-    }();
-    static_cast<void>(installed);
+    installAccessibleFactory<EntriesTable, TableAccessible>();
 }

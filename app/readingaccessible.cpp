@@ -1,6 +1,7 @@
 #include "app/readingaccessible.h"
 
 #include "app/readingview.h"
+#include "timeline/accessibleparts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,25 +20,16 @@ class ReadingAccessible;
 
 // One link of a view's text (to a text the report cut): its words as name,
 // pressed as a click or Return opens it.
-class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class LinkAccessible : public LeafAccessible, public QAccessibleActionInterface
 {
 public:
     LinkAccessible(QAccessibleInterface *viewInterface, int linkIndex)
-        : viewAccessible(viewInterface)
+        : LeafAccessible(viewInterface)
         , index(linkIndex)
     {
     }
 
-    bool isValid() const override { return viewAccessible->isValid() && index < view()->links().size(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return viewAccessible->window(); }
-    QAccessibleInterface *parent() const override { return viewAccessible; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
+    bool isValid() const override { return owner->isValid() && index < view()->links().size(); }
     QAccessible::Role role() const override { return QAccessible::Link; }
 
     QString text(QAccessible::Text kind) const override
@@ -86,9 +78,8 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    ReadingView *view() const { return static_cast<ReadingView *>(viewAccessible->object()); }
+    ReadingView *view() const { return static_cast<ReadingView *>(owner->object()); }
 
-    QAccessibleInterface *viewAccessible;
     int index;
 };
 
@@ -278,22 +269,11 @@ private:
     mutable int linksOfVersion = -1;
 };
 
-QAccessibleInterface *readingAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ReadingView") && object && object->isWidgetType())
-        return new ReadingAccessible(static_cast<ReadingView *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installReadingAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(readingAccessibleFactory);
-        return true;
-    }();
-    static_cast<void>(installed);
+    installAccessibleFactory<ReadingView, ReadingAccessible>();
 }
 
 void focusReadingLink(ReadingView *view, int index)

@@ -2,6 +2,7 @@
 // shows, and as its value the selected day's values in the tooltip's words.
 
 #include "data/exportdata.h"
+#include "timeline/accessibleparts.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAccessible>
@@ -17,25 +18,15 @@ namespace {
 // the chart's one child and, while the chart has the keyboard, its focus.
 // Every day has an object of its own, so that a move to another day is a
 // move of the focus, which screen readers speak.
-class DayAccessible : public QAccessibleInterface
+class DayAccessible : public LeafAccessible
 {
 public:
     DayAccessible(QAccessibleInterface *chartInterface, const QDate &shown)
-        : chart(chartInterface)
+        : LeafAccessible(chartInterface)
         , day(shown)
     {
     }
 
-    bool isValid() const override { return chart->isValid(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return chart->window(); }
-    QAccessibleInterface *parent() const override { return chart; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
     QAccessible::Role role() const override { return QAccessible::ListItem; }
 
     QString text(QAccessible::Text kind) const override
@@ -66,9 +57,8 @@ public:
     }
 
 private:
-    const TimelineWidget *widget() const { return static_cast<const TimelineWidget *>(chart->object()); }
+    const TimelineWidget *widget() const { return static_cast<const TimelineWidget *>(owner->object()); }
 
-    QAccessibleInterface *chart;
     QDate day;
 };
 
@@ -142,22 +132,11 @@ private:
     mutable QHash<QDate, QAccessible::Id> days;
 };
 
-QAccessibleInterface *timelineAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TimelineWidget") && object && object->isWidgetType())
-        return new TimelineAccessible(static_cast<TimelineWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void TimelineWidget::installAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(timelineAccessibleFactory);
-        return true;
-    }();
-    static_cast<void>(installed);
+    installAccessibleFactory<TimelineWidget, TimelineAccessible>();
 }
 
 QString TimelineWidget::spokenText(const QDate &day) const
