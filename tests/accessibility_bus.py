@@ -331,6 +331,8 @@ try:
     check("the filter's count is said", bool(said()), repr([(e["role"], e["description"]) for e in focused("text")]))
     print("  heard:", said()[-1:] if said() else None)
     count_said = (said() or [""])[-1]
+    # A screen reader run alongside has its time to say it before the next key.
+    pump(PAUSE)
 
     # Tab from the filter into the table, which has the rows the filter
     # shows, and out of it again at once.
