@@ -64,7 +64,7 @@ open_dialog() {
     welcome=$(wait_window 10 '^Vindoro Viewer$') || { echo "FAIL: no welcome page"; exit 1; }
     focus_window "$welcome"
     xdotool key --window "$welcome" ctrl+o
-    chooser=$(wait_window 30 '^Open Vindoro file$') || { echo "FAIL: File > Open showed no dialog"; exit 1; }
+    chooser=$(wait_window 30 '^Open Vindoro file$') || { echo "FAIL: File > Open showed no dialog"; xdotool search --name . getwindowname %@ 2>/dev/null | sed "s/^/  window: /"; tail -5 "$work/viewer.log"; exit 1; }
     focus_window "$chooser"
 }
 

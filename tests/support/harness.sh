@@ -44,6 +44,10 @@ stop_work() {
 # display"); the tests' many short xdotool connections made that happen to a
 # program starting alongside them (12 % of such connections, measured).
 start_xvfb() {
+    # A server started before in the same folder left its number there: the
+    # new one's redirection truncates the file only once its process runs,
+    # and the wait below could read the old number meanwhile.
+    rm -f "$work/display"
     Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x900}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
