@@ -14,7 +14,6 @@ public:
     explicit ChoiceAccessible(ChoiceBox *box)
         : QAccessibleWidget(box, QAccessible::ComboBox)
     {
-        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
     }
 
     QString text(QAccessible::Text kind) const override

@@ -91,6 +91,8 @@ public:
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return index.column(); }
     int rowIndex() const override;
+    // The row in the table's model, shown or not.
+    int modelRow() const { return index.isValid() ? index.row() : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override;
@@ -148,12 +150,10 @@ public:
             }
             return -1;
         }
-        const auto *shown =
+        const auto *cell =
             static_cast<const CellAccessible *>(const_cast<QAccessibleInterface *>(child)->tableCellInterface());
-        if (!shown)
-            return -1;
-        const int row = shownRows(view()).value(shown->rowIndex(), -1);
-        return row < 0 ? -1 : (row + 1) * view()->columnCount() + shown->columnIndex();
+        const int row = cell ? cell->modelRow() : -1;
+        return row < 0 ? -1 : (row + 1) * view()->columnCount() + cell->columnIndex();
     }
     QAccessibleInterface *focusChild() const override
     {

@@ -56,11 +56,7 @@ public:
         state.focusable = true;
         state.linked = true;
         state.traversed = false;
-        if (isValid()) {
-            const QTextCursor cursor = view()->textCursor();
-            state.focused = view()->hasFocus() && cursor.hasSelection()
-                            && cursor.selectionStart() == view()->links().at(index).start;
-        }
+        state.focused = isValid() && view()->focusedLink() == index;
         return state;
     }
 
@@ -128,15 +124,8 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        const QTextCursor cursor = view()->textCursor();
-        if (!view()->hasFocus() || !cursor.hasSelection())
-            return nullptr;
-        const QList<ReadingView::Link> &all = view()->links();
-        for (int index = 0; index < all.size(); ++index) {
-            if (all.at(index).start == cursor.selectionStart())
-                return link(index);
-        }
-        return nullptr;
+        const int focused = view()->focusedLink();
+        return focused >= 0 ? link(focused) : nullptr;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {

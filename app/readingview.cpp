@@ -177,14 +177,21 @@ void ReadingView::keyPressEvent(QKeyEvent *event)
 // speaks it as a link.
 void ReadingView::followLinkFocus()
 {
-    if (!QAccessible::isActive() || !hasFocus() || !textCursor().hasSelection())
+    if (!QAccessible::isActive())
         return;
-    const int start = textCursor().selectionStart();
+    if (const int index = focusedLink(); index >= 0)
+        focusReadingLink(this, index);
+}
+
+int ReadingView::focusedLink() const
+{
+    const QTextCursor cursor = textCursor();
+    if (!hasFocus() || !cursor.hasSelection())
+        return -1;
     const QList<Link> &all = links();
     for (int index = 0; index < all.size(); ++index) {
-        if (all.at(index).start == start) {
-            focusReadingLink(this, index);
-            return;
-        }
+        if (all.at(index).start == cursor.selectionStart())
+            return index;
     }
+    return -1;
 }

@@ -32,6 +32,8 @@ public:
     // whole, else the line as laid out, with the line break that ends it.
     [[nodiscard]] std::pair<int, int> lineAt(int position) const;
     [[nodiscard]] const QList<Link> &links() const;
+    // The link the keyboard is on (reached with Tab), or -1.
+    [[nodiscard]] int focusedLink() const;
     // Changes with every new content, so that what was derived from the old
     // one can tell.
     [[nodiscard]] int contentVersion() const { return version; }

@@ -225,12 +225,16 @@ try:
         return [e for e in events if e["type"].startswith("object:state-changed:focused") and e["detail1"] == 1
                 and e["role"] == role]
 
-    events.clear()
-    for _ in range(12):
-        keys("Tab")
-        if wait_for(lambda: focused("chart") or focused("list item"), 1):
-            break
-    check("Tab reaches the chart", bool(focused("chart") or focused("list item")))
+    def tab_until(reached, most):
+        """Tab, key by key, until what is reached has the focus."""
+        events.clear()
+        for _ in range(most):
+            keys("Tab")
+            if wait_for(reached, 1):
+                return True
+        return bool(reached())
+
+    check("Tab reaches the chart", tab_until(lambda: focused("chart") or focused("list item"), 12))
     wait_for(lambda: focused("list item"), 2)
     check("the chart's selected day has the focus with it", bool(focused("list item")),
           f"{[e for e in events if 'focus' in e['type']]}")
@@ -336,12 +340,7 @@ try:
 
     # Tab from the filter into the table, which has the rows the filter
     # shows, and out of it again at once.
-    events.clear()
-    for _ in range(4):
-        keys("Tab")
-        if wait_for(lambda: focused("table") or focused("table cell"), 1):
-            break
-    check("Tab reaches a table", bool(focused("table") or focused("table cell")))
+    check("Tab reaches a table", tab_until(lambda: focused("table") or focused("table cell"), 4))
     shown = re.search(r"(\d+) of", count_said)
     table = find(viewer_application(), lambda a: role_of(a) == "table" and name_of(a) == "Moods")
     check("the filtered table is on the bus", table is not None and shown is not None, repr(count_said))
