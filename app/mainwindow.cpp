@@ -2,8 +2,10 @@
 
 #include "analysis/analysis.h"
 #include "app/config.h"
+#include "app/entriesbuild.h"
 #include "app/entriesfilter.h"
 #include "app/filereading.h"
+#include "app/firstpaint.h"
 #include "app/openfiledialog.h"
 #include "app/pagekeys.h"
 #include "app/readingview.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -57,6 +60,12 @@ constexpr qint64 MAX_FILE_SIZE = 209715200;
 const QString ICON_PATH = QStringLiteral(":/viewer/icon.png");
 
 constexpr QSize FIRST_WINDOW_SIZE(1180, 800);
+
+// The pages not shown first are filled in slices this long, between which
+// the window answers; the first starts once the Overview is painted, or
+// after this long at the latest.
+constexpr int PREPARE_SLICE_MS = 12;
+constexpr int FIRST_PAINT_WAIT_MS = 500;
 
 QPixmap scaledIcon(int size)
 {
@@ -158,18 +167,35 @@ MainWindow::MainWindow(QWidget *parent)
 
     entriesTabs = new QTabWidget;
     entriesTabs->setObjectName(QStringLiteral("entriesTabs"));
-    entriesPage = entriesTabs;
     entriesFilter = new EntriesFilter(entriesTabs);
+    // Shown in place of the tables while a long export's are still built.
+    auto *waiting = new QLabel(tr("Preparing the tables…"));
+    waiting->setObjectName(QStringLiteral("tablesPreparing"));
+    waiting->setAlignment(Qt::AlignCenter);
+    tablesPreparing = waiting;
+    entriesPage = new QStackedWidget;
+    entriesPage->setObjectName(QStringLiteral("entriesPage"));
+    entriesPage->addWidget(entriesTabs);
+    entriesPage->addWidget(tablesPreparing);
+    preparing = new QTimer(this);
+    preparing->setInterval(0);
+    connect(preparing, &QTimer::timeout, this, &MainWindow::prepareSome);
 
     // The pages live as long as the window; they are only added to and removed
     // from the tabs. Parenting them here keeps them alive while not shown.
     for (QWidget *page : {static_cast<QWidget *>(overviewBrowser), static_cast<QWidget *>(patternsBrowser),
-                          static_cast<QWidget *>(aboutMeBrowser), static_cast<QWidget *>(timelinePage), entriesPage}) {
+                          static_cast<QWidget *>(aboutMeBrowser), static_cast<QWidget *>(timelinePage),
+                          static_cast<QWidget *>(entriesPage)}) {
         page->setParent(tabs);
         page->hide();
     }
 
     stack->addWidget(tabs);
+    // A page not filled yet is filled before it is first shown.
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        if (tabs->currentWidget() == patternsBrowser || tabs->currentWidget() == aboutMeBrowser)
+            prepareReports();
+    });
     // On a screen smaller than the pages need (a laptop at 200 %, a large
     // font) the window keeps within the screen and its content scrolls,
     // rather than the window running off the screen's edge.
@@ -400,21 +426,26 @@ void MainWindow::showData()
     tabs->clear();
     overviewBrowser->setHtml(Analysis::overviewHtml(exportData));
     tabs->addTab(overviewBrowser, tr("Overview"));
-    if (exportData.moodsShared || exportData.triggersShared || exportData.activitiesShared
-        || exportData.routinesShared) {
+    const bool entries =
+        exportData.moodsShared || exportData.triggersShared || exportData.activitiesShared || exportData.routinesShared;
+    // Every page is there from the start; what the Overview does not need is
+    // filled once it is on the screen.
+    patternsBrowser->clear();
+    aboutMeBrowser->clear();
+    reportsPrepared = false;
+    if (entries) {
         tabs->addTab(timelinePage, tr("Timeline"));
-        if (exportData.moodsShared) {
-            patternsBrowser->setHtml(Analysis::patternsHtml(exportData));
+        if (exportData.moodsShared)
             tabs->addTab(patternsBrowser, tr("Patterns"));
-        }
     }
-    fillEntries();
-    if (entriesTabs->count() > 0)
+    entriesBuild = std::make_unique<EntriesBuild>(
+        exportData, entriesTabs, entriesFilter,
+        [this](const QString &title, const QString &text) { readWholeText(title, text); });
+    entriesPage->setCurrentWidget(tablesPreparing);
+    if (entries)
         tabs->addTab(entriesPage, tr("Entries"));
-    if (!exportData.aboutMe.isEmpty()) {
-        aboutMeBrowser->setHtml(Analysis::aboutMeHtml(exportData));
+    if (!exportData.aboutMe.isEmpty())
         tabs->addTab(aboutMeBrowser, tr("About me"));
-    }
     stack->setCurrentIndex(1);
     tabs->setCurrentIndex(0);
     closeAction->setEnabled(true);
@@ -427,6 +458,71 @@ void MainWindow::showData()
     // the window marks so (set here too, for a window not active yet).
     tabs->tabBar()->setFocus(Qt::TabFocusReason);
     setAttribute(Qt::WA_KeyboardFocusChange);
+    prepareAfterFirstPaint();
+}
+
+void MainWindow::prepareAfterFirstPaint()
+{
+    delete paintWatch;
+    findWhenBuilt = false;
+    // The page tabs are painted with the first page, whichever is shown; a
+    // window not shown paints nothing to wait for.
+    if (!tabs->tabBar()->isVisible())
+        preparing->start();
+    else
+        paintWatch = afterNextPaint(tabs->tabBar(), FIRST_PAINT_WAIT_MS, [this] { preparing->start(); });
+}
+
+void MainWindow::prepareReports()
+{
+    if (reportsPrepared)
+        return;
+    reportsPrepared = true;
+    if (tabs->indexOf(patternsBrowser) >= 0)
+        patternsBrowser->setHtml(Analysis::patternsHtml(exportData));
+    if (tabs->indexOf(aboutMeBrowser) >= 0)
+        aboutMeBrowser->setHtml(Analysis::aboutMeHtml(exportData));
+}
+
+void MainWindow::prepareSome()
+{
+    const QDeadlineTimer deadline(PREPARE_SLICE_MS);
+    if (!reportsPrepared) {
+        prepareReports();
+        if (deadline.hasExpired())
+            return;
+    }
+    if (entriesBuild && !entriesBuild->buildSome(deadline))
+        return;
+    preparing->stop();
+    showTablesWhenBuilt();
+    emit pagesPrepared();
+}
+
+void MainWindow::showTablesWhenBuilt()
+{
+    entriesBuild.reset();
+    entriesPage->setCurrentWidget(entriesTabs);
+    if (findWhenBuilt && tabs->currentWidget() == entriesPage) {
+        entriesFilter->field()->setFocus(Qt::ShortcutFocusReason);
+        entriesFilter->field()->selectAll();
+    }
+    findWhenBuilt = false;
+}
+
+bool MainWindow::pagesReady() const
+{
+    return reportsPrepared && !entriesBuild && !preparing->isActive();
+}
+
+void MainWindow::fillEntries()
+{
+    entriesBuild = std::make_unique<EntriesBuild>(
+        exportData, entriesTabs, entriesFilter,
+        [this](const QString &title, const QString &text) { readWholeText(title, text); });
+    if (!entriesBuild->buildSome(QDeadlineTimer(QDeadlineTimer::Forever)))
+        return;
+    showTablesWhenBuilt();
 }
 
 void MainWindow::closeFile()
@@ -434,6 +530,11 @@ void MainWindow::closeFile()
     // A text being read goes with the file it came from.
     for (TextReader *reader : findChildren<TextReader *>(Qt::FindDirectChildrenOnly))
         delete reader;
+    delete paintWatch;
+    preparing->stop();
+    reportsPrepared = true;
+    // Before the data it reads goes.
+    entriesBuild.reset();
     tabs->clear();
     overviewBrowser->clear();
     patternsBrowser->clear();
@@ -480,6 +581,10 @@ void MainWindow::findEntries()
     if (tabs->indexOf(entriesPage) < 0)
         return;
     tabs->setCurrentWidget(entriesPage);
+    if (entriesPage->currentWidget() != entriesTabs) {
+        findWhenBuilt = true;
+        return;
+    }
     entriesFilter->field()->setFocus(Qt::ShortcutFocusReason);
     entriesFilter->field()->selectAll();
 }

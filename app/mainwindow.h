@@ -4,20 +4,21 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QKeySequence;
 class QStackedWidget;
 class QTabWidget;
-class QTableWidget;
-class QTableWidgetItem;
 class QTextBrowser;
+class QTimer;
 class QUrl;
-class QVariant;
+class EntriesBuild;
 class EntriesFilter;
 class ReadingView;
 class TimelinePage;
@@ -36,8 +37,15 @@ public:
     void openFile(const QString &path);
     // Loads the bytes into the window's data, then shows or closes it.
     [[nodiscard]] LoadResult openContent(const QByteArray &content, const QString &password);
-    // Rebuilds the entries tables from the shown data; none without a file.
+    // Rebuilds the entries tables from the shown data at once; none without a file.
     void fillEntries();
+    // Whether the pages that wait for the Overview's first paint (Patterns,
+    // About me, the Entries tables) are all filled.
+    [[nodiscard]] bool pagesReady() const;
+
+signals:
+    // The last page that waited for the Overview's first paint is filled.
+    void pagesPrepared();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -67,8 +75,13 @@ private:
     void addPageShortcut(QWidget *page, const QKeySequence &keys, const std::function<void()> &action);
     // Opens a window that shows the text whole, part by part.
     void readWholeText(const QString &title, const QString &text);
-    [[nodiscard]] QTableWidget *createTable(const QStringList &headers) const;
-    [[nodiscard]] static QTableWidgetItem *makeCell(const QVariant &display, const QVariant &sortKey = QVariant());
+    // Fills the pages the first view does not need, a slice at a time, once
+    // the Overview is on the screen.
+    void prepareAfterFirstPaint();
+    void prepareSome();
+    // The reports of the pages not shown first, if not set yet.
+    void prepareReports();
+    void showTablesWhenBuilt();
 
     ExportData exportData;
     QStackedWidget *stack = nullptr;
@@ -77,8 +90,15 @@ private:
     ReadingView *patternsBrowser = nullptr;
     ReadingView *aboutMeBrowser = nullptr;
     TimelinePage *timelinePage = nullptr;
-    QWidget *entriesPage = nullptr;
+    QStackedWidget *entriesPage = nullptr;
+    QWidget *tablesPreparing = nullptr;
     QTabWidget *entriesTabs = nullptr;
+    std::unique_ptr<EntriesBuild> entriesBuild;
+    QTimer *preparing = nullptr;
+    QPointer<QObject> paintWatch;
+    bool reportsPrepared = true;
+    // Find entries was asked for while the tables were still being built.
+    bool findWhenBuilt = false;
     EntriesFilter *entriesFilter = nullptr;
     QAction *closeAction = nullptr;
     QAction *findAction = nullptr;

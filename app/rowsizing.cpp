@@ -21,6 +21,8 @@ constexpr int SETTLE_MS = 120;
 // The longest the event loop is kept busy measuring texts ahead of a showing.
 constexpr int AHEAD_SLICE_MS = 8;
 
+const QString FITTER_NAME = QStringLiteral("rowFitter");
+
 // The shapes of the texts of one table, each distinct text measured with the
 // font once. A row whose texts all fit their columns line by line is as tall
 // as any other row with as many lines, so only rows that really wrap are laid
@@ -285,6 +287,7 @@ public:
         , table(fitted)
         , measure(fitted)
     {
+        setObjectName(FITTER_NAME);
         settle.setSingleShot(true);
         connect(&settle, &QTimer::timeout, this, &RowFitter::fitIfShown);
         // Measuring every text of a long table takes longer than a person
@@ -336,6 +339,14 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
+    bool measureAhead(const QDeadlineTimer &deadline)
+    {
+        if (!measure.measureColumns(deadline))
+            return false;
+        ahead.stop();
+        return true;
+    }
+
 private:
     void schedule(int milliseconds) { settle.start(milliseconds); }
 
@@ -361,4 +372,10 @@ void sizeRowsToContents(QTableWidget *table)
 void keepRowsFitted(QTableWidget *table)
 {
     new RowFitter(table);
+}
+
+bool measureRowsAhead(QTableWidget *table, const QDeadlineTimer &deadline)
+{
+    auto *fitter = table->findChild<QObject *>(FITTER_NAME, Qt::FindDirectChildrenOnly);
+    return !fitter || static_cast<RowFitter *>(fitter)->measureAhead(deadline);
 }

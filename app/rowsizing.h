@@ -1,5 +1,6 @@
 #pragma once
 
+class QDeadlineTimer;
 class QTableWidget;
 
 // Sizes every row of the table to its contents at the column widths it has
@@ -14,3 +15,8 @@ void sizeRowsToContents(QTableWidget *table);
 // column changed width, once the layout has settled (not on every step of a
 // drag). Until the table is shown its rows keep the default height.
 void keepRowsFitted(QTableWidget *table);
+
+// Measures the texts of a table kept fitted, ahead of its first showing,
+// until done (true) or the deadline passed; the table does so on its own
+// too, in slices, while the event loop is idle.
+[[nodiscard]] bool measureRowsAhead(QTableWidget *table, const QDeadlineTimer &deadline);

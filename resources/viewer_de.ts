@@ -492,6 +492,87 @@
     </message>
 </context>
 <context>
+    <name>EntriesBuild</name>
+    <message>
+        <source>Day</source>
+        <extracomment>&quot;Energy&quot; is a column of the Moods table (the energy felt, in percent), of the Energy plan table (an activity&apos;s energy cost in units) and a series of the chart: one word for all three.</extracomment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>Stärkste</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>(%1 min)</source>
+        <translation>(%1 Min.)</translation>
+    </message>
+    <message>
+        <source>Routine</source>
+        <translation>Routine</translation>
+    </message>
+    <message>
+        <source>Steps done</source>
+        <translation>Erledigte Schritte</translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Routinen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A routine&apos;s steps done on a day, of all its steps: &quot;3 of 5&quot;.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+</context>
+<context>
     <name>EntriesFilter</name>
     <message>
         <source>Filter entries</source>
@@ -656,84 +737,6 @@ Passwort für „%1“:</translation>
         <translation>Das bin ich</translation>
     </message>
     <message>
-        <source>Energy</source>
-        <translation>Energie</translation>
-    </message>
-    <message>
-        <source>Stress</source>
-        <translation>Stress</translation>
-    </message>
-    <message>
-        <source>Triggers</source>
-        <translation>Auslöser</translation>
-    </message>
-    <message>
-        <source>Energy plan</source>
-        <translation>Energieplan</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <extracomment>&quot;Energy&quot; is a column of the Moods table (the energy felt, in percent), of the Energy plan table (an activity&apos;s energy cost in units) and a series of the chart: one word for all three.</extracomment>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Mood</source>
-        <translation>Stimmung</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Strongest</source>
-        <translation>Stärkste</translation>
-    </message>
-    <message>
-        <source>Activity</source>
-        <translation>Aktivität</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Erledigt</translation>
-    </message>
-    <message>
-        <source>Routine</source>
-        <translation>Routine</translation>
-    </message>
-    <message>
-        <source>Steps done</source>
-        <translation>Erledigte Schritte</translation>
-    </message>
-    <message>
-        <source>Moods</source>
-        <translation>Stimmungen</translation>
-    </message>
-    <message>
-        <source>Routines</source>
-        <translation>Routinen</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
-    <message>
-        <source>(%1 min)</source>
-        <translation>(%1 Min.)</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A routine&apos;s steps done on a day, of all its steps: &quot;3 of 5&quot;.</extracomment>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
         <source>Double-click or press Return to read the whole text.</source>
         <translation>Doppelklicke oder drücke die Eingabetaste, um den ganzen Text zu lesen.</translation>
     </message>
@@ -772,6 +775,10 @@ Passwort für „%1“:</translation>
     <message>
         <source>About me texts</source>
         <translation>Texte „Das bin ich“</translation>
+    </message>
+    <message>
+        <source>Preparing the tables…</source>
+        <translation>Die Tabellen werden vorbereitet …</translation>
     </message>
 </context>
 <context>

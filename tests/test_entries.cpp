@@ -7,6 +7,7 @@
 #include "data/textlayout.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
+#include "support/pages.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -154,6 +155,7 @@ private:
     QTemporaryDir dir;
     MainWindow *window = nullptr;
     QTabWidget *entries = nullptr;
+    QWidget *entriesPage = nullptr;
     ModalWatcher *watcher = nullptr;
 };
 
@@ -168,6 +170,7 @@ void TestEntries::init()
     window = new MainWindow;
     window->show();
     entries = window->findChild<QTabWidget *>(u"entriesTabs"_s);
+    entriesPage = window->findChild<QWidget *>(u"entriesPage"_s);
     watcher = new ModalWatcher;
 }
 
@@ -192,6 +195,7 @@ void TestEntries::open(const QJsonObject &content)
     watcher->answers = {PASSWORD};
     window->openFile(path);
     QVERIFY(watcher->answers.isEmpty());
+    QVERIFY(pagesPrepared(*window));
 }
 
 void TestEntries::tablesByCategory_data()
@@ -375,7 +379,7 @@ void TestEntries::notesMakeRowsTaller()
 {
     open(fullContent());
     QTableWidget *moods = table(u"Moods"_s);
-    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
     // Two scales, Pain and Slept, before the notes.
     QCOMPARE(moods->item(0, MoodTable::notesColumn(2))->text(), QStringLiteral("first line\nsecond line\nthird"));
     QTRY_VERIFY(moods->rowHeight(0) > moods->rowHeight(1) * 2);
@@ -399,7 +403,7 @@ void TestEntries::rowsFitTheShownWidths()
     open(content);
     auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
     window->resize(1100, 700);
-    tabs->setCurrentWidget(entries);
+    tabs->setCurrentWidget(entriesPage);
 
     for (const char *title : {"Moods", "Triggers"}) {
         QTableWidget *shown = table(QLatin1String(title));
@@ -427,7 +431,7 @@ void TestEntries::rowsFitTheShownWidths()
         tabs->setCurrentIndex(0);
         window->resize(1500, 700);
         QTest::qWait(200);
-        tabs->setCurrentWidget(entries);
+        tabs->setCurrentWidget(entriesPage);
         QTRY_COMPARE(unfittedRows(shown), QString());
         QVERIFY(shown->rowHeight(longRow) < wide);
 
@@ -469,7 +473,7 @@ void TestEntries::notesColumnReadable()
         {u"to"_s, u"2026-03-10"_s},
         {u"moods"_s, QJsonArray{withLong, withLink, mood(u"2026-03-02T08:00:00"_s, 1, 50, scales, u"short"_s)}}});
     window->resize(windowWidth, 700);
-    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
     QTableWidget *moods = table(u"Moods"_s);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int notes = moods->columnCount() - 1;
@@ -632,7 +636,7 @@ void TestEntries::filter()
     QFETCH(int, column);
     QFETCH(QStringList, shown);
     open(fullContent());
-    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
     QTableWidget *filtered = table(tab);
     entries->setCurrentWidget(filtered);
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
@@ -657,7 +661,7 @@ void TestEntries::filterKeysAndSort()
 {
     open(fullContent());
     auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
-    tabs->setCurrentWidget(entries);
+    tabs->setCurrentWidget(entriesPage);
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTableWidget *moods = table(u"Moods"_s);
@@ -742,7 +746,7 @@ void TestEntries::filterIgnoresAccents()
                      {u"moods"_s, QJsonArray{mood(u"2026-03-02T08:00:00"_s, 1, 50, {}, u"Im Café gewesen"_s),
                                              mood(u"2026-03-03T08:00:00"_s, 1, 50, {}, u"cafe at noon"_s),
                                              mood(u"2026-03-04T08:00:00"_s, 1, 50, {}, u"Straße"_s)}}});
-    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
     QTableWidget *moods = table(u"Moods"_s);
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     const int notes = moods->columnCount() - 1;
@@ -794,7 +798,7 @@ void TestEntries::filterByWhatTheEntryHolds()
         moods.append(
             mood(QStringLiteral("2026-03-%1T08:00:00").arg(i + 1, 2, 10, QLatin1Char('0')), 1, 50, {}, notes.at(i)));
     open(QJsonObject{{u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-31"_s}, {u"moods"_s, moods}});
-    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
     QTableWidget *table = this->table(u"Moods"_s);
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     auto *count = window->findChild<QLabel *>(u"filterCount"_s);
@@ -843,7 +847,7 @@ void TestEntries::nothingReachesTheClipboard()
     };
 
     auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
-    tabs->setCurrentWidget(entries);
+    tabs->setCurrentWidget(entriesPage);
     for (int i = 0; i < entries->count(); ++i) {
         entries->setCurrentIndex(i);
         auto *table = static_cast<QTableWidget *>(entries->widget(i));
@@ -904,7 +908,7 @@ void TestEntries::tablesForScreenReaders()
     }
 
     // Tab leaves a table at once, Shift+Tab comes back; the arrows stay inside.
-    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entries);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
     entries->setCurrentWidget(table(u"Moods"_s));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -988,7 +992,7 @@ void TestEntries::longTextsReadWhole()
     QTableWidget *moods = table(u"Moods"_s);
     QVERIFY(moods);
     auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
-    tabs->setCurrentWidget(entries);
+    tabs->setCurrentWidget(entriesPage);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int notes = moods->columnCount() - 1;
     // The run gets places to break every 60 characters; the reader shows it as written.

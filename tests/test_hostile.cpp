@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "support/exports.h"
 #include "support/fixtures.h"
+#include "support/pages.h"
 #include "timeline/timelinewidget.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,7 @@ void TestHostile::opens()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(int(window.openContent(content, PASSWORD)), result);
+    QVERIFY(pagesPrepared(window));
     auto *tabs = window.findChild<QTabWidget *>(u"tabs"_s);
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
@@ -96,8 +98,9 @@ void TestHostile::opens()
         tabs->currentWidget()->repaint();
     }
     auto *entries = window.findChild<QTabWidget *>(u"entriesTabs"_s);
+    auto *entriesPage = window.findChild<QWidget *>(u"entriesPage"_s);
     for (int i = 0; i < entries->count(); ++i) {
-        tabs->setCurrentWidget(entries);
+        tabs->setCurrentWidget(entriesPage);
         entries->setCurrentIndex(i);
         QCoreApplication::processEvents();
         entries->currentWidget()->repaint();

@@ -6,6 +6,7 @@
 #include "app/shortcutswindow.h"
 #include "app/wheelzoom.h"
 #include "support/modalwatcher.h"
+#include "support/pages.h"
 #include "support/records.h"
 #include "timeline/timelinewidget.h"
 

@@ -8,8 +8,10 @@
 #include "app/shortcutswindow.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
+#include "support/pages.h"
 #include "timeline/timelinewidget.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +91,15 @@ QAction *closeAction(MainWindow &window)
     return nullptr;
 }
 
+QAction *findAction(MainWindow &window)
+{
+    for (QAction *action : window.menuBar()->actions().at(1)->menu()->actions()) {
+        if (action->text() == QLatin1String("&Find entries..."))
+            return action;
+    }
+    return nullptr;
+}
+
 int stackIndex(const MainWindow &window)
 {
     return window.findChild<QStackedWidget *>(u"stack"_s)->currentIndex();
@@ -124,6 +135,7 @@ private slots:
     void init();
     void cleanup();
     void success();
+    void pagesAfterTheOverview();
     void keyboardFrameFromTheStart();
     void keysFromEveryWindow();
     void titleWithPeriodOnly();
@@ -192,6 +204,7 @@ void TestOpenFile::success()
     QCOMPARE(watcher.log(), QStringList{u"input: "_s + PROMPT.arg(u"kim.vindoro"_s)});
     QCOMPARE(watcher.seen.at(0).title, QStringLiteral("Password"));
     verifyCursorRestored(watcher);
+    QVERIFY(pagesPrepared(window));
 
     QCOMPARE(stackIndex(window), 1);
     QCOMPARE(tabTitles(window),
@@ -206,6 +219,75 @@ void TestOpenFile::success()
     QCOMPARE(window.findChild<TimelineWidget *>(u"timeline"_s)->selection(), QDate(2026, 3, 9));
     QVERIFY(browserText(window, "dayBrowser").startsWith(QStringLiteral("Monday, March 9, 2026")));
     QVERIFY(browserText(window, "dayBrowser").contains(QStringLiteral("Noise 6/10")));
+}
+
+// What the Overview's first paint finds filled, and the focus when it happens.
+class FirstPaintSeen : public QObject
+{
+public:
+    explicit FirstPaintSeen(const MainWindow &watchedWindow)
+        : window(watchedWindow)
+    {
+    }
+    QString seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && seen.isEmpty()) {
+            seen = QStringLiteral("patterns %1, tables %2")
+                       .arg(browserText(window, "patternsBrowser").size())
+                       .arg(window.findChild<QTabWidget *>(u"entriesTabs"_s)->count());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const MainWindow &window;
+};
+
+// The Overview is painted before the other pages are filled; they follow in
+// short steps, the Entries page saying so meanwhile, and Find asked for
+// early waits for the tables.
+void TestOpenFile::pagesAfterTheOverview()
+{
+    MainWindow &window = *fixtureWindow;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FirstPaintSeen firstPaint(window);
+    window.findChild<QAbstractScrollArea *>(u"overviewBrowser"_s)->viewport()->installEventFilter(&firstPaint);
+    dialogs->answers = {PASSWORD};
+    window.openFile(kimFile);
+    QVERIFY(!window.pagesReady());
+    auto *entriesPage = window.findChild<QStackedWidget *>(u"entriesPage"_s);
+    auto *entries = window.findChild<QTabWidget *>(u"entriesTabs"_s);
+    QCOMPARE(qobject_cast<QLabel *>(entriesPage->currentWidget())->text(), QStringLiteral("Preparing the tables…"));
+    QVERIFY(pagesPrepared(window));
+    QCOMPARE(firstPaint.seen, QStringLiteral("patterns 0, tables 0"));
+    QVERIFY(browserText(window, "patternsBrowser").startsWith(QStringLiteral("Patterns in the entries")));
+    QCOMPARE(entriesPage->currentWidget(), entries);
+    QCOMPARE(entries->count(), 2);
+
+    // The Entries page at once, before its tables are there, by Find.
+    dialogs->answers = {PASSWORD};
+    window.openFile(kimFile);
+    findAction(window)->trigger();
+    auto *pages = window.findChild<QTabWidget *>(u"tabs"_s);
+    QCOMPARE(pages->currentWidget(), entriesPage);
+    QCOMPARE(entriesPage->currentWidget()->objectName(), QStringLiteral("tablesPreparing"));
+    QVERIFY(pagesPrepared(window));
+    QCOMPARE(entriesPage->currentWidget(), entries);
+    QCOMPARE(window.focusWidget(), window.findChild<QLineEdit *>(u"filterField"_s));
+
+    // Closed before its pages are filled, a file leaves nothing behind.
+    dialogs->answers = {PASSWORD};
+    window.openFile(kimFile);
+    QVERIFY(!window.pagesReady());
+    closeAction(window)->trigger();
+    QVERIFY(window.pagesReady());
+    QTest::qWait(50);
+    QCOMPARE(entries->count(), 0);
+    QCOMPARE(browserText(window, "patternsBrowser"), QString());
 }
 
 // Once a file is open the keyboard is on the page tabs, and their focus
@@ -264,7 +346,7 @@ void TestOpenFile::keysFromEveryWindow()
         QVERIFY(QTest::qWaitForWindowActive(&window));
         tabs->setCurrentIndex(page);
         QTest::keyClick(tabs->currentWidget(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(tabs->currentWidget(), window.findChild<QTabWidget *>(u"entriesTabs"_s));
+        QCOMPARE(tabs->currentWidget(), window.findChild<QWidget *>(u"entriesPage"_s));
         QTRY_COMPARE(QApplication::focusWidget(), window.findChild<QLineEdit *>(u"filterField"_s));
         tabs->setCurrentIndex(page);
         const int asked = dateDialogs;
@@ -516,6 +598,7 @@ void TestOpenFile::closeResetsEverything()
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
+    QVERIFY(pagesPrepared(window));
     auto *entries = window.findChild<QTabWidget *>(u"entriesTabs"_s);
     QVERIFY(entries->count() > 0);
     closeAction(window)->trigger();

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/shortcutswindow.h"
 #include "support/exports.h"
+#include "support/pages.h"
 
 #include <QApplication>
 #include <QHeaderView>

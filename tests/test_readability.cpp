@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/textreader.h"
 #include "support/exports.h"
+#include "support/pages.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAbstractTextDocumentLayout>
