@@ -1,6 +1,7 @@
 #include "data/exportdata.h"
 
 #include "crypto/cryptolibrary.h"
+#include "data/contentreader.h"
 #include "data/dataexportformat.h"
 #include "data/inflate.h"
 #include "data/textpool.h"
@@ -33,38 +34,14 @@ QString readText(const QJsonObject &object, const QString &key)
     return object.value(key).toString();
 }
 
-// A date and time without a zone is kept as written, as a wall-clock time
-// that no zone shifts: the day of an entry is the day the person saw. Reading
-// it as local time instead would move or drop entries that fall into a
-// daylight-saving gap, and asks the operating system's zone rules for every
-// single stamp, which dominates the time a long export takes to load.
-QDateTime asWritten(const QDateTime &stamp)
-{
-    return stamp.timeSpec() == Qt::LocalTime ? QDateTime(stamp.date(), stamp.time(), Qt::UTC) : stamp;
-}
-
-bool hasZone(const QString &text)
-{
-    return text.endsWith(QLatin1Char('Z')) || text.indexOf(QLatin1Char('+'), 11) > 0
-           || text.indexOf(QLatin1Char('-'), 11) > 0;
-}
-
 QDateTime readDateTime(const QJsonObject &object, const QString &key)
 {
-    const QString text = readText(object, key);
-    QDateTime stamp;
-    if (text.size() > 10 && text.at(10) == QLatin1Char('T') && !hasZone(text))
-        stamp = QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODate);
-    else
-        stamp = asWritten(QDateTime::fromString(text, Qt::ISODate));
-    if (!stamp.isValid())
-        stamp = asWritten(QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    return stamp;
+    return stampFromText(readText(object, key));
 }
 
 QDate readDate(const QJsonObject &object, const QString &key)
 {
-    return QDate::fromString(readText(object, key), Qt::ISODate);
+    return dateFromText(readText(object, key));
 }
 
 QJsonArray readArray(const QJsonObject &object, const QString &key)
@@ -122,7 +99,7 @@ Routine readRoutine(const QJsonObject &object)
         routine.steps.append(step.toString());
     const QJsonObject done = object.value(QStringLiteral("done")).toObject();
     for (auto it = done.constBegin(); it != done.constEnd(); ++it) {
-        const QDate day = QDate::fromString(it.key(), Qt::ISODate);
+        const QDate day = dateFromText(it.key());
         if (day.isValid())
             routine.done.insert(day, it.value().toInt(0));
     }
@@ -170,10 +147,32 @@ LoadResult ExportData::load(const QByteArray &fileContent, const QString &passwo
             plaintext = inflateBounded(plaintext, MAX_CONTENT_SIZE);
     }
 
-    const QJsonDocument document = QJsonDocument::fromJson(plaintext, &error);
-    const QJsonObject content = document.object();
+    // The content straight from its text where it has the plain shape the
+    // app writes, else through the toolkit's document.
+    std::optional<LoadResult> result = readContentDirectly(plaintext, *this);
+    if (!result)
+        result = readDocument(plaintext);
     // The decrypted text is not left lying in freed memory. The buffer is
     // ours alone here, so data() does not detach into a copy.
+    if (!plaintext.isEmpty())
+        std::memset(plaintext.data(), 0, size_t(plaintext.size()));
+    plaintext.clear();
+    if (*result != LoadResult::Ok)
+        return *result;
+
+    summarize();
+    loaded = true;
+    return LoadResult::Ok;
+}
+
+LoadResult ExportData::readDocument(QByteArray &plaintext)
+{
+    clear();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(plaintext, &error);
+    const QJsonObject content = document.object();
+    // The text is wiped before the records are read from the document: a
+    // long export's memory is needed for them.
     if (!plaintext.isEmpty())
         std::memset(plaintext.data(), 0, size_t(plaintext.size()));
     plaintext.clear();
@@ -223,8 +222,6 @@ LoadResult ExportData::load(const QByteArray &fileContent, const QString &passwo
         aboutMe.append({readText(section, QStringLiteral("heading")), readText(section, QStringLiteral("text"))});
     }
 
-    summarize();
-    loaded = true;
     return LoadResult::Ok;
 }
 

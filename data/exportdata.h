@@ -111,4 +111,7 @@ public:
     [[nodiscard]] QStringList scaleNames() const;
     [[nodiscard]] QDate firstEntry() const;
     [[nodiscard]] QDate lastEntry() const;
+    // The content through the toolkit's JSON document, as every content
+    // the direct reader leaves alone is read; wipes the text once parsed.
+    [[nodiscard]] LoadResult readDocument(QByteArray &plaintext);
 };

@@ -2,12 +2,14 @@
 // and conversion, and the day summaries and derived lists.
 
 #include "crypto/cryptolibrary.h"
+#include "data/contentreader.h"
 #include "data/exportdata.h"
 #include "data/inflate.h"
 #include "support/fixtures.h"
 #include "support/records.h"
 #include "tools/exportwriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -112,6 +114,10 @@ private slots:
     void loadStartsEmpty();
     void independentWriter();
     void syntheticRoundTrip();
+    void directReader_data();
+    void directReader();
+    void plainStamps_data();
+    void plainStamps();
     void makeExportTool_data();
     void makeExportTool();
 
@@ -488,6 +494,132 @@ void TestExportData::mangledInputIsAResult()
         }
     }
     QVERIFY(opened > 0); // some damage leaves valid JSON behind
+}
+
+// The direct reader answers for the plain shape the app writes, and then as
+// the toolkit's document does, record for record; for anything else it
+// leaves the decision to the document.
+void TestExportData::directReader_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("answers");
+    const QDir data(QStringLiteral(TEST_DATA_DIR));
+    // Fixtures that hold what the direct reader leaves to the toolkit.
+    const QStringList unsure{u"load/content_array.json"_s,     u"load/conversions.json"_s,
+                             u"load/empty_object.json"_s,      u"load/not_json.txt"_s,
+                             u"hostile/duplicate_keys.json"_s, u"hostile/extreme_numbers.json"_s,
+                             u"hostile/invalid_utf8.json"_s,   u"hostile/not_numbers.json"_s};
+    for (const QString &folder : {u"load"_s, u"hostile"_s}) {
+        const QStringList names =
+            QDir(data.filePath(folder)).entryList({u"*.json"_s, u"*.txt"_s}, QDir::Files, QDir::Name);
+        for (const QString &name : names) {
+            const QString path = folder + QLatin1Char('/') + name;
+            QTest::newRow(qPrintable(path)) << fixture(path) << !unsure.contains(path);
+        }
+    }
+    QTest::newRow("synthetic year") << QJsonDocument(syntheticContent(365, 10, 7)).toJson(QJsonDocument::Compact)
+                                    << true;
+    QTest::newRow("synthetic year, indented") << QJsonDocument(syntheticContent(30, 3, 9)).toJson() << true;
+
+    const QByteArray period = R"("from": "2026-03-01", "to": "2026-03-09")";
+    auto content = [&period](const char *members) { return "{" + period + ", " + QByteArray(members) + "}"; };
+    QTest::newRow("escapes") << content(R"("name": "a\"b\\c\/d\b\f\n\r\t\u00e9\u20AC\ud83d\ude00 end")") << true;
+    QTest::newRow("utf-8 texts") << content("\"name\": \"Zo\xc3\xab \xf0\x9f\x98\x80 \xd7\xa2\xd7\x91\", "
+                                            "\"aboutMe\": [{\"heading\": \"\xe2\x80\x8f\", \"text\": \"x\"}]")
+                                 << true;
+    QTest::newRow("whole numbers") << content(R"("moods": [
+        {"stamp": "2026-03-02T08:00:00", "emotion": -0, "energy": 150, "stress": -5},
+        {"stamp": "2026-03-02T09:00:00", "emotion": 9, "energy": 2147483647, "stress": 2147483648},
+        {"stamp": "2026-03-02T10:00:00", "energy": -2147483648, "stress": 999999999999999999,
+         "scales": [{"name": "Pain", "type": 0, "value": -2147483649}, {"name": "Slept", "type": 1, "value": 1}]}],
+        "energyBudget": -3)") << true;
+    QTest::newRow("values of another kind") << content(R"("moods": [
+        {"stamp": 20260302, "emotion": "1", "energy": true, "stress": null, "notes": 5, "scales": "none"},
+        {"stamp": "2026-03-02T10:00:00", "emotion": [1], "energy": {"a": 1}, "notes": ["x"],
+         "scales": [{"name": 3, "type": "1", "value": false}]}],
+        "triggers": {"stamp": "2026-03-02T10:00:00"},
+        "activities": [{"day": "2026-03-03", "time": 7, "duration": "5", "name": null, "cost": [], "done": 1},
+                       {"day": "2026-03-03", "done": "true"}, {"day": "2026-03-04", "done": true}],
+        "routines": [{"name": 1, "kind": "x", "steps": ["a", 2, null, "d"], "done": {"2026-03-01": "3",
+                      "2026-03-02": 4, "not a day": 5, "2026-02-30": 6}}, {"steps": {}, "done": []}],
+        "aboutMe": [{"heading": 1}], "energyBudget": "12", "name": null)")
+                                            << true;
+    QTest::newRow("every list empty or null")
+        << content(R"("moods": null, "triggers": [], "activities": [], "routines": [], "aboutMe": [])") << true;
+    QTest::newRow("unknown keys, twice") << content(R"("extra": 1, "extra": {"a": [1, {"b": null}]}, "moods": [
+        {"stamp": "2026-03-02T08:00:00", "other": "x", "other": [true, false]}])")
+                                         << true;
+    QTest::newRow("space around, a newer format") << QByteArray("\r\n\t {\"format\": 2} \n ") << true;
+    QTest::newRow("period wanting") << QByteArray(
+        R"({"name": "Kim", "from": "2026-03-05", "to": "2026-03-01", "moods": []})")
+                                    << true;
+    QTest::newRow("stamps of every form") << content(R"("moods": [
+        {"stamp": "2026-03-02T24:00:00"}, {"stamp": "2026-02-29T10:00:00"}, {"stamp": "2026-03-02 10:00:00"},
+        {"stamp": "2026-03-02T10:00:00+02:00"}, {"stamp": "2026-03-02T10:00:00Z"}, {"stamp": "2026-03-02T10:00"},
+        {"stamp": "2026-03-02T10:00:00.250"}, {"stamp": "2026-03-02T10:00:60"}, {"stamp": "2026-3-2T10:00:00"}],
+        "created": "2026-03-09T18:00:00")")
+                                          << true;
+
+    QTest::newRow("a fraction") << content(R"("energyBudget": 2.5)") << false;
+    QTest::newRow("an exponent") << content(R"("energyBudget": 1e1)") << false;
+    QTest::newRow("nineteen digits") << content(R"("energyBudget": 1000000000000000000)") << false;
+    QTest::newRow("digits beyond 64 bits") << content(R"("energyBudget": 99999999999999999999999999)") << false;
+    QTest::newRow("a leading zero") << content(R"("energyBudget": 012)") << false;
+    QTest::newRow("a known key twice") << content(R"("name": "a", "name": "b")") << false;
+    QTest::newRow("a mood's key twice") << content(R"("moods": [{"stamp": "2026-03-02T08:00:00", "energy": 1,
+        "energy": 2}])") << false;
+    QTest::newRow("one day twice") << content(R"("routines": [{"done": {"2026-03-01": 1, "2026/03/01": 2}}])") << false;
+    QTest::newRow("a day with more") << content(R"("routines": [{"done": {"2026-03-01x": 1}}])") << false;
+    QTest::newRow("an element not an object") << content(R"("moods": [1])") << false;
+    QTest::newRow("a lone surrogate") << content(R"("name": "\ud800")") << false;
+    QTest::newRow("an escaped zero") << content(R"("name": "a\u0000b")") << false;
+    QTest::newRow("an unknown escape") << content(R"("name": "\x41")") << false;
+    QTest::newRow("a control character") << content("\"name\": \"a\tb\"") << false;
+    QTest::newRow("an overlong UTF-8") << content("\"name\": \"\xc0\xaf\"") << false;
+    QTest::newRow("a non-character") << content("\"name\": \"\xef\xbf\xbf\"") << false;
+    QTest::newRow("an escaped key") << content(R"("na\u006de": "x")") << false;
+    QTest::newRow("something after") << content(R"("name": "x")") + " x" << false;
+    QTest::newRow("cut short") << content(R"("name": "x")").chopped(2) << false;
+    QTest::newRow("a comma too many") << content(R"("moods": [],)") << false;
+    QTest::newRow("a byte order mark") << "\xef\xbb\xbf" + content(R"("name": "x")") << false;
+    QTest::newRow("nested deep") << content(R"("extra": )").chopped(1) + QByteArray(100, '[') + QByteArray(100, ']')
+                                        + "}"
+                                 << false;
+}
+
+void TestExportData::directReader()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, answers);
+    ExportData direct;
+    const std::optional<LoadResult> result = readContentDirectly(json, direct);
+    QCOMPARE(result.has_value(), answers);
+    if (!result) {
+        QCOMPARE(describe(direct), describe(ExportData()));
+        return;
+    }
+    ExportData document;
+    QByteArray text = json;
+    QCOMPARE(int(*result), int(document.readDocument(text)));
+    QCOMPARE(describe(direct), describe(document));
+}
+
+// The stamps of the shape the app writes are read without the general
+// parser, to the same value.
+void TestExportData::plainStamps_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text :
+         {"2026-03-01T08:30:00", "1999-12-31T23:59:59", "2024-02-29T00:00:00", "2026-02-29T10:00:00",
+          "2026-13-01T10:00:00", "2026-03-00T10:00:00", "2026-03-01T24:00:00", "2026-03-01T23:60:00",
+          "2026-03-01T23:59:60", "0000-01-01T00:00:00", "2026-03-01T0a:00:00", "+026-03-01T08:30:00"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestExportData::plainStamps()
+{
+    QFETCH(QString, text);
+    QCOMPARE(stampFromText(text), QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODate));
 }
 
 void TestExportData::makeExportTool_data()
