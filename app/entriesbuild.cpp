@@ -47,8 +47,12 @@ constexpr int ROWS_BETWEEN_CLOCK_READS = 64;
 class Cell : public QTableWidgetItem
 {
 public:
+    // Told apart from the toolkit's items by type, not by a cast, in the
+    // comparisons of a sort.
+    static constexpr int CellType = QTableWidgetItem::UserType + 1;
+
     Cell(const QVariant &display, const QVariant &sortKey)
-        : QTableWidgetItem(QTableWidgetItem::Type)
+        : QTableWidgetItem(CellType)
         , shown(display)
     {
         setFlags(Qt::ItemIsEnabled);
@@ -67,6 +71,8 @@ public:
                 return *ownKey;
             if (intKey)
                 return QVariant(int(order));
+            if (stampKey)
+                return QDateTime::fromMSecsSinceEpoch(order, Qt::UTC);
             return shown;
         case Qt::ToolTipRole:
             if (QTableWidgetItem::data(WholeTextRole).isValid())
@@ -86,7 +92,7 @@ public:
             shown = value;
             if (QTableWidgetItem::data(WholeTextRole).isValid())
                 QTableWidgetItem::setData(WholeTextRole, QVariant());
-            if (!ownKey && !intKey)
+            if (!ownKey && !intKey && !stampKey)
                 orderBy(shown);
             shortenShown();
             break;
@@ -105,7 +111,7 @@ public:
 
     bool operator<(const QTableWidgetItem &other) const override
     {
-        const auto *cell = dynamic_cast<const Cell *>(&other);
+        const auto *cell = other.type() == CellType ? static_cast<const Cell *>(&other) : nullptr;
         if (!cell || cell->keyType != keyType || keyType == QMetaType::UnknownType)
             return QVariant::compare(data(SortKeyRole), other.data(SortKeyRole)) == QPartialOrdering::Less;
         if (keyType == QMetaType::QString)
@@ -127,7 +133,7 @@ private:
         const QString &text = *static_cast<const QString *>(shown.constData());
         if (text.size() <= MAX_SHOWN_CHARACTERS)
             return;
-        if (!ownKey && !intKey) {
+        if (!ownKey && !intKey && !stampKey) {
             ownKey = std::make_unique<QVariant>(shown);
             orderBy(*ownKey);
         }
@@ -144,10 +150,16 @@ private:
     {
         ownKey.reset();
         intKey = false;
+        stampKey = false;
         if (!sortKey.isValid()) {
             orderBy(shown);
         } else if (sortKey.userType() == QMetaType::Int) {
             intKey = true;
+            orderBy(sortKey);
+        } else if (sortKey.userType() == QMetaType::QDateTime && sortKey.toDateTime().isValid()) {
+            // A stamp orders as its instant, kept as one integer, not as a
+            // stamp of its own for every row.
+            stampKey = true;
             orderBy(sortKey);
         } else {
             ownKey = std::make_unique<QVariant>(sortKey);
@@ -194,6 +206,7 @@ private:
     qint64 order = 0;
     int keyType = QMetaType::UnknownType;
     bool intKey = false;
+    bool stampKey = false;
 };
 
 } // namespace
@@ -394,6 +407,7 @@ void EntriesBuild::planTriggers()
 
 void EntriesBuild::planActivities()
 {
+    minutes = tr("(%1 min)");
     QTableWidget *table = createTable({tr("Day"), tr("Time"), tr("Activity"), tr("Energy"), tr("Done")});
     plan(table, tr("Energy plan"), int(data.activities.size()), false, [this, table](int row) {
         const Activity &activity = data.activities.at(row);
@@ -402,7 +416,7 @@ void EntriesBuild::planActivities()
                                + (activity.time.isEmpty() ? QStringLiteral("99:99") : activity.time);
         QString time = activity.time;
         if (!time.isEmpty() && activity.duration > 0)
-            time += QLatin1Char(' ') + tr("(%1 min)").arg(activity.duration);
+            time += QLatin1Char(' ') + minutes.arg(activity.duration);
         table->setItem(row, ActivityTable::DayColumn, makeCell(activity.day, dayKey));
         table->setItem(row, ActivityTable::TimeColumn, makeCell(pool(time)));
         table->setItem(row, ActivityTable::ActivityColumn, makeCell(activity.name));

@@ -72,6 +72,7 @@ private:
     QHash<int, QString> times;
     QHash<int, QString> numbers;
     QHash<int, QString> emotions;
+    QString minutes;
     std::vector<Built> made;
     // Each step returns whether it is done; one not done is called again.
     std::vector<std::function<bool(const QDeadlineTimer &)>> steps;

@@ -438,9 +438,8 @@ void MainWindow::showData()
         if (exportData.moodsShared)
             tabs->addTab(patternsBrowser, tr("Patterns"));
     }
-    entriesBuild = std::make_unique<EntriesBuild>(
-        exportData, entriesTabs, entriesFilter,
-        [this](const QString &title, const QString &text) { readWholeText(title, text); });
+    entriesBuild.reset();
+    tablesToBuild = true;
     entriesPage->setCurrentWidget(tablesPreparing);
     if (entries)
         tabs->addTab(entriesPage, tr("Entries"));
@@ -492,6 +491,12 @@ void MainWindow::prepareSome()
         if (deadline.hasExpired())
             return;
     }
+    if (tablesToBuild) {
+        tablesToBuild = false;
+        startEntriesBuild();
+        if (deadline.hasExpired())
+            return;
+    }
     if (entriesBuild && !entriesBuild->buildSome(deadline))
         return;
     preparing->stop();
@@ -512,14 +517,19 @@ void MainWindow::showTablesWhenBuilt()
 
 bool MainWindow::pagesReady() const
 {
-    return reportsPrepared && !entriesBuild && !preparing->isActive();
+    return reportsPrepared && !tablesToBuild && !entriesBuild && !preparing->isActive();
 }
 
-void MainWindow::fillEntries()
+void MainWindow::startEntriesBuild()
 {
     entriesBuild = std::make_unique<EntriesBuild>(
         exportData, entriesTabs, entriesFilter,
         [this](const QString &title, const QString &text) { readWholeText(title, text); });
+}
+
+void MainWindow::fillEntries()
+{
+    startEntriesBuild();
     if (!entriesBuild->buildSome(QDeadlineTimer(QDeadlineTimer::Forever)))
         return;
     showTablesWhenBuilt();
@@ -533,6 +543,7 @@ void MainWindow::closeFile()
     delete paintWatch;
     preparing->stop();
     reportsPrepared = true;
+    tablesToBuild = false;
     // Before the data it reads goes.
     entriesBuild.reset();
     tabs->clear();

@@ -81,6 +81,7 @@ private:
     void prepareSome();
     // The reports of the pages not shown first, if not set yet.
     void prepareReports();
+    void startEntriesBuild();
     void showTablesWhenBuilt();
 
     ExportData exportData;
@@ -97,6 +98,8 @@ private:
     QTimer *preparing = nullptr;
     QPointer<QObject> paintWatch;
     bool reportsPrepared = true;
+    // The tables of the shown data are still to be started.
+    bool tablesToBuild = false;
     // Find entries was asked for while the tables were still being built.
     bool findWhenBuilt = false;
     EntriesFilter *entriesFilter = nullptr;

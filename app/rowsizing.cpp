@@ -38,6 +38,7 @@ public:
     void forgetFont()
     {
         shapes.clear();
+        byPlace.clear();
         dateShapes.clear();
         numberShapes.clear();
         widest.clear();
@@ -242,11 +243,19 @@ private:
         return *it;
     }
 
+    // The cells share their texts (a time, a percent, a name, a note written
+    // again are one text), so a text is first found by where it is kept,
+    // without reading it; the copy kept beside the shape keeps that place
+    // from holding another text later.
     Shape shapeOf(const QString &text)
     {
+        const auto kept = byPlace.constFind(text.constData());
+        if (kept != byPlace.constEnd() && kept->text.size() == text.size())
+            return kept->shape;
         auto it = shapes.constFind(text);
         if (it == shapes.constEnd())
             it = shapes.insert(text, measured(text));
+        byPlace.insert(text.constData(), {text, *it});
         return *it;
     }
 
@@ -270,6 +279,11 @@ private:
 
     QTableWidget *table;
     QHash<QString, Shape> shapes;
+    struct Kept {
+        QString text;
+        Shape shape;
+    };
+    QHash<const QChar *, Kept> byPlace;
     QHash<qint64, Shape> dateShapes;
     QHash<qint64, Shape> numberShapes;
     QHash<int, int> heightForLines;
