@@ -263,6 +263,11 @@ EntriesBuild::EntriesBuild(const ExportData &shown, QTabWidget *shownTables, Ent
     if (data.routinesShared)
         planRoutines();
     steps.push_back([this](const QDeadlineTimer &) { return finish(); });
+    // A sort of its own a step: each is one call of the toolkit's.
+    for (const Built &built : std::as_const(made)) {
+        QTableWidget *table = built.table;
+        steps.push_back([this, table](const QDeadlineTimer &) { return sortNewestFirst(table); });
+    }
 }
 
 EntriesBuild::~EntriesBuild()
@@ -457,20 +462,21 @@ bool EntriesBuild::finish()
         tables->addTab(built.table, built.name);
     }
     filter->tablesRebuilt();
+    return true;
+}
 
-    // Sorting only now that every cell is in place; newest first.
-    for (const Built &built : std::as_const(made)) {
-        QTableWidget *table = built.table;
-        table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
-        table->setSortingEnabled(true);
-        sortByKeys(table);
-        // Outlives this build, which ends with the last step.
-        const auto read = readWholeText;
-        QObject::connect(table, &QTableWidget::itemActivated, table, [read, table](QTableWidgetItem *item) {
-            const QVariant whole = item->data(WholeTextRole);
-            if (whole.isValid())
-                read(table->horizontalHeaderItem(item->column())->text(), whole.toString());
-        });
-    }
+// Sorting only now that every cell is in place; newest first.
+bool EntriesBuild::sortNewestFirst(QTableWidget *table)
+{
+    table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    table->setSortingEnabled(true);
+    sortByKeys(table);
+    // Outlives this build, which ends with the last step.
+    const auto read = readWholeText;
+    QObject::connect(table, &QTableWidget::itemActivated, table, [read, table](QTableWidgetItem *item) {
+        const QVariant whole = item->data(WholeTextRole);
+        if (whole.isValid())
+            read(table->horizontalHeaderItem(item->column())->text(), whole.toString());
+    });
     return true;
 }

@@ -54,6 +54,7 @@ private:
     void planActivities();
     void planRoutines();
     bool finish();
+    bool sortNewestFirst(QTableWidget *table);
 
     struct Built {
         QPointer<QTableWidget> table;

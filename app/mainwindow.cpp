@@ -8,6 +8,7 @@
 #include "app/firstpaint.h"
 #include "app/openfiledialog.h"
 #include "app/pagekeys.h"
+#include "app/platform.h"
 #include "app/readingview.h"
 #include "app/reportview.h"
 #include "app/secretfields.h"
@@ -501,6 +502,7 @@ void MainWindow::prepareSome()
         return;
     preparing->stop();
     showTablesWhenBuilt();
+    releaseFreedMemory();
     emit pagesPrepared();
 }
 

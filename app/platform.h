@@ -20,3 +20,8 @@ class QWidget;
 // program with windows has none of its own on Windows. True where printing
 // reaches one.
 bool attachToParentConsole();
+
+// Gives the memory freed after a file is prepared (the decrypted text, the
+// steps of building the tables) back to the system, where the allocator
+// keeps it otherwise. True where the system was asked.
+bool releaseFreedMemory();

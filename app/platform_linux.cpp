@@ -3,6 +3,9 @@
 #include "app/platform.h"
 
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__linux__)
 #include <sys/prctl.h>
 #endif
@@ -29,4 +32,16 @@ bool keepWindowOutOfSavedState(QWidget *)
     // Desktops here keep no state of a program's windows but their own
     // session, which a program is not part of unless it asks to be.
     return true;
+}
+
+bool releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    // The allocator returns the top of its heap by itself, but not the free
+    // pages below the tables that were built on top of them.
+    malloc_trim(0);
+    return true;
+#else
+    return false;
+#endif
 }

@@ -3,6 +3,8 @@
 
 #include "app/platform.h"
 
+#include <malloc/malloc.h>
+
 #include <QWidget>
 
 #import <AppKit/AppKit.h>
@@ -37,5 +39,12 @@ bool keepWindowOutOfSavedState(QWidget *window)
     if (!view || !view.window)
         return false;
     view.window.restorable = NO;
+    return true;
+}
+
+bool releaseFreedMemory()
+{
+    // The system's allocator returns free pages of its own accord.
+    malloc_zone_pressure_relief(nullptr, 0);
     return true;
 }

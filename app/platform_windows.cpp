@@ -3,6 +3,8 @@
 
 #include "app/platform.h"
 
+#include <malloc.h>
+
 #include <windows.h>
 
 #include <cstdio>
@@ -48,4 +50,10 @@ bool attachToParentConsole()
 bool keepWindowOutOfSavedState(QWidget *)
 {
     return true;
+}
+
+bool releaseFreedMemory()
+{
+    // The C runtime's heap gives its free blocks back to the system heap.
+    return _heapmin() == 0;
 }

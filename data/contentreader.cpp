@@ -457,7 +457,21 @@ public:
 
     std::optional<LoadResult> read()
     {
-        enum { Format, Name, AppVersion, Created, From, To, Language, Moods, Triggers, Activities, Budget, Routines, AboutMe };
+        enum {
+            Format,
+            Name,
+            AppVersion,
+            Created,
+            From,
+            To,
+            Language,
+            Moods,
+            Triggers,
+            Activities,
+            Budget,
+            Routines,
+            AboutMe
+        };
         Keys keys;
         int format = 0;
         int count = 0;

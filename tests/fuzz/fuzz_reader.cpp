@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray text = json;
     const LoadResult expected = document.readDocument(text);
     if (*result != expected || describe(direct) != describe(document)) {
-        std::fprintf(stderr, "direct %d, document %d\n--- direct\n%s\n--- document\n%s\n", int(*result),
-                     int(expected), qPrintable(describe(direct)), qPrintable(describe(document)));
+        std::fprintf(stderr, "direct %d, document %d\n--- direct\n%s\n--- document\n%s\n", int(*result), int(expected),
+                     qPrintable(describe(direct)), qPrintable(describe(document)));
         std::abort();
     }
     return 0;
