@@ -21,6 +21,10 @@ constexpr int SETTLE_MS = 120;
 // The longest the event loop is kept busy measuring texts ahead of a showing.
 constexpr int AHEAD_SLICE_MS = 8;
 
+// The longest a slice of sizing rows keeps the event loop busy; the first
+// covers the rows in view.
+constexpr int FIT_SLICE_MS = 30;
+
 const QString FITTER_NAME = QStringLiteral("rowFitter");
 
 // The shapes of the texts of one table, each distinct text measured with the
@@ -44,12 +48,22 @@ public:
         widest.clear();
         breaks.clear();
         heightForLines.clear();
-        fittedFor.clear();
+        invalidate();
     }
 
-    // Sizes the rows for the current column widths; false when nothing
+    // Sizes every row for the current column widths; false when nothing
     // changed since the last call.
     bool fit()
+    {
+        if (!restartIfChanged())
+            return false;
+        fitSome(QDeadlineTimer(QDeadlineTimer::Forever));
+        return true;
+    }
+
+    // Starts sizing the rows anew where the widths changed since the last
+    // start (false where nothing changed): the rows in view come first.
+    bool restartIfChanged()
     {
         const int rows = table->rowCount();
         const int columns = table->columnCount();
@@ -63,77 +77,53 @@ public:
 
         // Only a column with a line break or a line wider than its room can
         // make a row taller; the others need no look at their cells.
-        QList<int> tallColumns;
+        tallColumns.clear();
         for (int c = 0; c < columns; ++c) {
             if (breaks.at(c) || widest.at(c) > room.at(c))
                 tallColumns.append(c);
         }
+        wrappedHeights.clear();
 
-        // Lines per row, or 0 for a row with a cell that may wrap; such a
-        // row's height depends on that text and its room only, so it is laid
-        // out once per distinct text (a date too wide by a fraction of a
-        // pixel, say, or a note repeated on many days).
-        QList<int> rowLines(rows, 1);
-        QList<WrapKey> wrapKeys(rows);
-        for (int r = 0; r < rows; ++r) {
-            int wrapping = 0;
-            for (int c : std::as_const(tallColumns)) {
-                const Shape shape = cellShape(r, c);
-                // The layout breaks a line only when it is wider than the room.
-                if (shape.width > room.at(c)) {
-                    ++wrapping;
-                    wrapKeys[r] = {c, shape.id, 0};
-                } else {
-                    rowLines[r] = std::max(rowLines.at(r), shape.lines);
-                }
-            }
-            if (wrapping > 0) {
-                wrapKeys[r].otherLines = wrapping == 1 ? rowLines.at(r) : -1;
-                rowLines[r] = 0;
-            }
-        }
-
-        QHeaderView *header = table->verticalHeader();
         if (!heightForLines.contains(1)) {
             // Most rows are plain: as the default height they need no section
             // size of their own. Set first, since it resets the others.
-            const int plain = int(rowLines.indexOf(1));
-            if (plain >= 0) {
-                table->resizeRowToContents(plain);
-                heightForLines.insert(1, table->rowHeight(plain));
-                header->setDefaultSectionSize(table->rowHeight(plain));
+            for (int r = 0; r < rows; ++r) {
+                if (rowShape(r).lines == 1) {
+                    table->resizeRowToContents(r);
+                    heightForLines.insert(1, table->rowHeight(r));
+                    table->verticalHeader()->setDefaultSectionSize(table->rowHeight(r));
+                    break;
+                }
             }
         }
-        QHash<WrapKey, int> wrappedHeights;
-        for (int r = 0; r < rows; ++r) {
-            const int lines = rowLines.at(r);
-            int height = 0;
-            if (lines == 0) {
-                const WrapKey &key = wrapKeys.at(r);
-                const auto known = key.otherLines < 0 ? wrappedHeights.constEnd() : wrappedHeights.constFind(key);
-                if (known != wrappedHeights.constEnd()) {
-                    height = *known;
-                } else {
-                    table->resizeRowToContents(r);
-                    if (key.otherLines >= 0)
-                        wrappedHeights.insert(key, table->rowHeight(r));
-                    continue;
-                }
-            } else {
-                auto known = heightForLines.constFind(lines);
-                if (known == heightForLines.constEnd()) {
-                    table->resizeRowToContents(r);
-                    known = heightForLines.insert(lines, table->rowHeight(r));
-                }
-                height = *known;
-            }
-            if (header->sectionSize(r) != height)
-                header->resizeSection(r, height);
-        }
+        firstFitted = std::max(0, table->rowAt(0));
+        fitted = 0;
+        fitting = true;
         return true;
     }
 
-    void invalidate() { fittedFor.clear(); }
+    // Sizes the rows from where the last call stopped, until all are sized
+    // (true) or the deadline passed.
+    bool fitSome(const QDeadlineTimer &deadline)
+    {
+        const int rows = table->rowCount();
+        while (fitting && fitted < rows) {
+            fitRow((firstFitted + fitted) % rows);
+            ++fitted;
+            if (fitted % 64 == 0 && deadline.hasExpired())
+                return false;
+        }
+        fitting = false;
+        return true;
+    }
+
+    [[nodiscard]] bool fitDone() const { return !fitting; }
+
+    void invalidate()
+    {
+        fittedFor.clear();
+        fitting = false;
+    }
 
     // The widest line and whether any text breaks, per column, from the
     // rows not measured yet on, until done (true) or the deadline passed.
@@ -168,6 +158,9 @@ public:
             widest.clear();
             breaks.clear();
         }
+        // The rows not sized yet are no longer the ones after those sized.
+        if (fitting)
+            invalidate();
     }
 
 private:
@@ -193,6 +186,63 @@ private:
         int lines = 1;
         qreal width = 0; // of the widest line, as the text layout measures it
     };
+
+    // The lines of a row, or 0 for a row with a cell that may wrap; such a
+    // row's height depends on that text and its room only, so it is laid out
+    // once per distinct text (a date too wide by a fraction of a pixel, say,
+    // or a note repeated on many days).
+    struct RowShape {
+        int lines = 1;
+        WrapKey wrap;
+    };
+
+    RowShape rowShape(int row)
+    {
+        RowShape shape;
+        int wrapping = 0;
+        for (int c : std::as_const(tallColumns)) {
+            const Shape cell = cellShape(row, c);
+            // The layout breaks a line only when it is wider than the room.
+            if (cell.width > fittedFor.at(c)) {
+                ++wrapping;
+                shape.wrap = {c, cell.id, 0};
+            } else {
+                shape.lines = std::max(shape.lines, cell.lines);
+            }
+        }
+        if (wrapping > 0) {
+            shape.wrap.otherLines = wrapping == 1 ? shape.lines : -1;
+            shape.lines = 0;
+        }
+        return shape;
+    }
+
+    void fitRow(int row)
+    {
+        const RowShape shape = rowShape(row);
+        int height = 0;
+        if (shape.lines == 0) {
+            const WrapKey &key = shape.wrap;
+            const auto known = key.otherLines < 0 ? wrappedHeights.constEnd() : wrappedHeights.constFind(key);
+            if (known == wrappedHeights.constEnd()) {
+                table->resizeRowToContents(row);
+                if (key.otherLines >= 0)
+                    wrappedHeights.insert(key, table->rowHeight(row));
+                return;
+            }
+            height = *known;
+        } else {
+            auto known = heightForLines.constFind(shape.lines);
+            if (known == heightForLines.constEnd()) {
+                table->resizeRowToContents(row);
+                known = heightForLines.insert(shape.lines, table->rowHeight(row));
+            }
+            height = *known;
+        }
+        QHeaderView *header = table->verticalHeader();
+        if (header->sectionSize(row) != height)
+            header->resizeSection(row, height);
+    }
 
     // The room the style leaves for a cell's text. The last column stretches
     // over whatever the viewport has left.
@@ -291,6 +341,14 @@ private:
     QList<bool> breaks;
     int measuredRows = 0;
     QList<int> fittedFor;
+    // The sizing under way: its columns that may make a row taller, the
+    // heights of wrapping rows known, the row it started at and how many
+    // rows on from it are sized.
+    QList<int> tallColumns;
+    QHash<WrapKey, int> wrappedHeights;
+    int firstFitted = 0;
+    int fitted = 0;
+    bool fitting = false;
 };
 
 class RowFitter : public QObject
@@ -304,6 +362,9 @@ public:
         setObjectName(FITTER_NAME);
         settle.setSingleShot(true);
         connect(&settle, &QTimer::timeout, this, &RowFitter::fitIfShown);
+        // A long table's rows are sized in slices, the rows in view first.
+        continuing.setSingleShot(true);
+        connect(&continuing, &QTimer::timeout, this, &RowFitter::fitSomeIfShown);
         // Measuring every text of a long table takes longer than a person
         // should wait for its first showing, so it is done ahead, in slices
         // short enough not to be noticed, while the table is not shown yet.
@@ -313,7 +374,10 @@ public:
         });
         ahead.start(0);
         connect(table->model(), &QAbstractItemModel::layoutChanged, this, [this] {
+            const bool wasFitting = !measure.fitDone();
             measure.rowsMoved();
+            if (wasFitting)
+                schedule(0);
             if (!ahead.isActive())
                 ahead.start(0);
         });
@@ -366,13 +430,22 @@ private:
 
     void fitIfShown()
     {
-        if (table->isVisible())
-            measure.fit();
+        if (!table->isVisible())
+            return;
+        measure.restartIfChanged();
+        fitSomeIfShown();
+    }
+
+    void fitSomeIfShown()
+    {
+        if (table->isVisible() && !measure.fitSome(QDeadlineTimer(FIT_SLICE_MS)))
+            continuing.start(0);
     }
 
     QTableWidget *table;
     RowMeasure measure;
     QTimer settle;
+    QTimer continuing;
     QTimer ahead;
 };
 

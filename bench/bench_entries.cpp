@@ -54,7 +54,7 @@ void fillAndShow(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
         window->fillEntries();
-        tabs->setCurrentWidget(entries);
+        tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
         entries->setCurrentIndex(0);
         static_cast<QTableWidget *>(entries->currentWidget())->repaint();
         QCoreApplication::processEvents();
@@ -76,7 +76,7 @@ void refitAfterResize(benchmark::State &state)
 {
     auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
     auto *entries = window->findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
-    tabs->setCurrentWidget(entries);
+    tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
     entries->setCurrentIndex(0);
     QCoreApplication::processEvents();
     int width = 1180;
@@ -103,7 +103,7 @@ void showAndScroll(benchmark::State &state)
         QElapsedTimer timer;
         double longest = 0;
         timer.start();
-        tabs->setCurrentWidget(entries);
+        tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
         entries->setCurrentIndex(0);
         auto *table = static_cast<QTableWidget *>(entries->currentWidget());
         table->repaint();
@@ -133,7 +133,7 @@ void filterKeystrokes(benchmark::State &state)
         state.PauseTiming();
         window->fillEntries(); // the tables anew, nothing of them read yet
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        tabs->setCurrentWidget(entries);
+        tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
         entries->setCurrentIndex(0);
         auto *table = static_cast<QTableWidget *>(entries->currentWidget());
         table->repaint();
@@ -189,6 +189,8 @@ int main(int argc, char **argv)
         writeExport(QJsonDocument(syntheticContent(3650, 10, 7)).toJson(QJsonDocument::Compact), PASSWORD, options);
     if (mainWindow.openContent(file, PASSWORD) != LoadResult::Ok)
         qFatal("the export did not load");
+    while (!mainWindow.pagesReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("fillEntries/10years", fillEntries)->Unit(benchmark::kMillisecond)->Iterations(3);

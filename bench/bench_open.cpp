@@ -1,7 +1,8 @@
 // Opening a long export as a person waits for it. First, one open per
 // process, from Enter in the real password dialog to the Overview's first
 // paint and to idle (no pass of the event loop over 2 ms for a whole second),
-// with the process's peak memory against the content JSON. Then, in this
+// with the process's peak memory against the content JSON and the longest
+// step after the paint, also when the Entries page is asked for at once. Then, in this
 // process: the window's own openContent with the real key derivation and the
 // event loop until idle, for synthetic exports of 1, 3, 10 and 30 years at 10
 // moods a day. Beside it,
@@ -77,6 +78,14 @@ void untilIdle()
     }
 }
 
+// Until the pages filled after the Overview's first paint are there, then idle.
+void untilPrepared(const MainWindow &window)
+{
+    while (!window.pagesReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    untilIdle();
+}
+
 void bareKeyDerivation()
 {
     if (hmacFloor(PASSWORD.toUtf8(), QByteArray(16, 's')).isEmpty())
@@ -144,10 +153,12 @@ private:
 };
 
 // One open in this process, as a person does it: the window shown, the file
-// opened, the password typed into the dialog and Enter pressed. Prints the
-// milliseconds from Enter to the Overview's first paint and to idle, and the
-// peak resident memory in KiB.
-int waitedOpen(const QString &path)
+// opened, the password typed into the dialog and Enter pressed; with
+// toEntries, the Entries page asked for as soon as the Overview is painted.
+// Prints the milliseconds from Enter to the Overview's first paint and to
+// idle, the peak resident memory in KiB, and the longest pass of the event
+// loop after the paint in milliseconds (each a step the window did not answer).
+int waitedOpen(const QString &path, bool toEntries)
 {
     MainWindow window;
     window.resize(1180, 800);
@@ -177,13 +188,23 @@ int waitedOpen(const QString &path)
     double last = -1;
     double quietSince = -1;
     double idle = -1;
+    double longest = 0;
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
     QTimer passes;
     passes.setInterval(0);
     QObject::connect(&passes, &QTimer::timeout, &window, [&] {
         const double now = double(clock.nsecsElapsed()) / 1e6;
         if (watch.painted >= 0) {
+            if (last >= watch.painted)
+                longest = std::max(longest, now - last);
             if (quietSince < 0 || now - last > 2)
                 quietSince = now;
+            if (toEntries && tabs->currentIndex() == 0) {
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (tabs->tabText(i) == QLatin1String("Entries"))
+                        tabs->setCurrentIndex(i);
+                }
+            }
             if (now - quietSince >= 1000) {
                 idle = quietSince;
                 QCoreApplication::quit();
@@ -194,7 +215,8 @@ int waitedOpen(const QString &path)
     passes.start();
     QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
     QCoreApplication::exec();
-    std::printf("painted %.1f idle %.1f peak %lld\n", watch.painted - enter, idle - enter, statusKiB("VmHWM:"));
+    std::printf("painted %.1f idle %.1f peak %lld longest %.1f\n", watch.painted - enter, idle - enter,
+                statusKiB("VmHWM:"), longest);
     return 0;
 }
 
@@ -205,8 +227,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--waited")
-        return waitedOpen(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && QByteArray(argv[1]) == "--waited")
+        return waitedOpen(QString::fromLocal8Bit(argv[2]), argc == 4 && QByteArray(argv[3]) == "--entries");
     std::vector<int> years;
     for (int i = 1; i < argc; ++i)
         years.push_back(std::atoi(argv[i]));
@@ -246,18 +268,30 @@ int main(int argc, char **argv)
         std::vector<double> idle;
         std::vector<double> peak;
         std::vector<double> references;
+        double longest = 0;
+        double longestToEntries = 0;
         for (int run = 0; run < 3; ++run) {
             references.push_back(medianOf(3, bareKeyDerivation));
-            QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--waited"), path});
-            if (!child.waitForFinished(600000) || child.exitCode() != 0)
-                std::abort();
-            const QList<QByteArray> words = child.readAllStandardOutput().simplified().split(' ');
-            if (words.size() != 6)
-                std::abort();
-            painted.push_back(words[1].toDouble());
-            idle.push_back(words[3].toDouble());
-            peak.push_back(words[5].toDouble() / 1024.0);
+            for (const bool toEntries : {false, true}) {
+                QProcess child;
+                QStringList arguments{QStringLiteral("--waited"), path};
+                if (toEntries)
+                    arguments << QStringLiteral("--entries");
+                child.start(QCoreApplication::applicationFilePath(), arguments);
+                if (!child.waitForFinished(600000) || child.exitCode() != 0)
+                    std::abort();
+                const QList<QByteArray> words = child.readAllStandardOutput().simplified().split(' ');
+                if (words.size() != 8)
+                    std::abort();
+                if (toEntries) {
+                    longestToEntries = std::max(longestToEntries, words[7].toDouble());
+                    continue;
+                }
+                painted.push_back(words[1].toDouble());
+                idle.push_back(words[3].toDouble());
+                peak.push_back(words[5].toDouble() / 1024.0);
+                longest = std::max(longest, words[7].toDouble());
+            }
         }
         const double waitedReference = median(references);
         const double contentMiB = double(content.size()) / (1024.0 * 1024.0);
@@ -266,8 +300,10 @@ int main(int argc, char **argv)
         std::printf("  Enter to the Overview painted: %.0f ms = %.2fx the reference\n", median(painted),
                     median(painted) / waitedReference);
         std::printf("  Enter to idle: %.0f ms = %.2fx the reference\n", median(idle), median(idle) / waitedReference);
-        std::printf("  peak resident: %.0f MiB = %.1fx the content JSON (%.1f MiB)\n\n", median(peak),
+        std::printf("  peak resident: %.0f MiB = %.1fx the content JSON (%.1f MiB)\n", median(peak),
                     median(peak) / contentMiB, contentMiB);
+        std::printf("  longest step after the paint, of 3: %.0f ms; with Entries asked for at once: %.0f ms\n\n",
+                    longest, longestToEntries);
     }
 
     for (int y : years) {
@@ -287,7 +323,7 @@ int main(int argc, char **argv)
             opens.push_back(milliseconds([&] {
                 if (window.openContent(file, PASSWORD) != LoadResult::Ok)
                     std::abort();
-                untilIdle();
+                untilPrepared(window);
             }));
             peakMiB = std::max(peakMiB, double(statusKiB("VmHWM:")) / 1024.0);
         }
@@ -305,7 +341,7 @@ int main(int argc, char **argv)
         });
         if (window.openContent(quickFile, PASSWORD) != LoadResult::Ok)
             std::abort();
-        untilIdle();
+        untilPrepared(window);
         const double heapOpen = heapMiB() - heapWithout;
         const double fill = medianOf(3, [&] {
             window.fillEntries();
@@ -353,9 +389,9 @@ int main(int argc, char **argv)
         for (int i = 0; i < entries->count(); ++i) {
             if (window.openContent(quickFile, PASSWORD) != LoadResult::Ok)
                 std::abort();
-            untilIdle();
+            untilPrepared(window);
             const double shown = milliseconds([&] {
-                tabs->setCurrentWidget(entries);
+                tabs->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("entriesPage")));
                 entries->setCurrentIndex(i);
                 entries->currentWidget()->repaint();
                 untilIdle();
@@ -372,7 +408,7 @@ int main(int argc, char **argv)
         for (int run = 0; run < 10; ++run) {
             if (window.openContent(quickFile, PASSWORD) != LoadResult::Ok)
                 std::abort();
-            untilIdle();
+            untilPrepared(window);
             heaps.push_back(heapMiB());
         }
 
@@ -398,7 +434,7 @@ int main(int argc, char **argv)
         std::printf("  heap after opens 1, 2, 10: %.1f, %.1f, %.1f MiB\n\n", heaps.front(), heaps[1], heaps.back());
         std::fflush(stdout);
         QMetaObject::invokeMethod(&window, "closeFile");
-        untilIdle();
+        untilPrepared(window);
     }
     return 0;
 }
