@@ -1,8 +1,10 @@
 // Loading a long export: the key derivation apart from the rest (decryption,
-// expansion, parsing, conversion, summaries), and beside it a bare parse of
-// the same content JSON, measured in one run.
+// expansion, parsing, conversion, summaries), and beside it the records read
+// straight from the content JSON, through the toolkit's document, and a bare
+// parse of the same JSON, measured in one run.
 
 #include "crypto/cryptolibrary.h"
+#include "data/contentreader.h"
 #include "data/exportdata.h"
 #include "tools/exportwriter.h"
 
@@ -58,6 +60,32 @@ void bareParse(benchmark::State &state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(data.content));
 }
 
+// The records read straight from the text, as an open does.
+void directRead(benchmark::State &state)
+{
+    const TenYears &data = tenYears();
+    for (auto _ : state) {
+        ExportData exportData;
+        if (readContentDirectly(data.content, exportData) != LoadResult::Ok)
+            state.SkipWithError("the direct reader did not read the export");
+        benchmark::DoNotOptimize(exportData.moods);
+    }
+}
+
+// The records through the toolkit's document, as a content the direct
+// reader leaves alone is read.
+void documentRead(benchmark::State &state)
+{
+    const TenYears &data = tenYears();
+    for (auto _ : state) {
+        ExportData exportData;
+        QByteArray text = data.content;
+        if (exportData.readDocument(text) != LoadResult::Ok)
+            state.SkipWithError("the document did not read the export");
+        benchmark::DoNotOptimize(exportData.moods);
+    }
+}
+
 } // namespace
 
 BENCHMARK(keyDerivation)
@@ -66,6 +94,8 @@ BENCHMARK(keyDerivation)
     ->Arg(CryptoLibrary::ITERATIONS)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(load)->Name("load/10years/iter1000")->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(directRead)->Name("readContentDirectly/10years")->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(documentRead)->Name("readDocument/10years")->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(bareParse)->Name("QJsonDocument::fromJson/10years")->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char **argv)

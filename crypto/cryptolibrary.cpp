@@ -1,5 +1,7 @@
 #include "crypto/cryptolibrary.h"
 
+#include "crypto/sha256.h"
+
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QThread>
@@ -238,25 +240,6 @@ QByteArray CryptoLibrary::hmacSha256(const QByteArray &key, const QByteArray &me
 
 namespace {
 
-// One 32-byte block T_i of PBKDF2: U_1 = HMAC(P, S || INT(i)), U_j = HMAC(P,
-// U_{j-1}), T_i = U_1 xor ... xor U_c.
-void pbkdf2Block(const QByteArray &password, const QByteArray &salt, int iterations, quint32 blockNumber, char *out)
-{
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    mac.addData(salt);
-    mac.addData(bigEndian32(blockNumber));
-    QByteArray u = mac.result();
-    std::memcpy(out, u.constData(), 32);
-    for (int i = 1; i < iterations; ++i) {
-        mac.reset();
-        mac.addData(u);
-        u = mac.result();
-        const char *uData = u.constData();
-        for (int k = 0; k < 32; ++k)
-            out[k] ^= uData[k];
-    }
-}
-
 } // namespace
 
 // The blocks do not depend on each other, so all but the first are derived on
@@ -277,17 +260,17 @@ QByteArray CryptoLibrary::pbkdf2Sha256(const QByteArray &password, const QByteAr
     std::vector<std::unique_ptr<QThread>> helpers;
     int threaded = 0;
     for (int block = 2; block <= blocks; ++block) {
-        std::unique_ptr<QThread> helper(QThread::create(pbkdf2Block, std::cref(password), std::cref(salt), iterations,
-                                                        quint32(block), data + 32 * (block - 1)));
+        std::unique_ptr<QThread> helper(QThread::create(pbkdf2Sha256Block, std::cref(password), std::cref(salt),
+                                                        iterations, quint32(block), data + 32 * (block - 1)));
         helper->start();
         if (!helper->isRunning() && !helper->isFinished())
             break;
         helpers.push_back(std::move(helper));
         threaded = block;
     }
-    pbkdf2Block(password, salt, iterations, 1, data);
+    pbkdf2Sha256Block(password, salt, iterations, 1, data);
     for (int block = std::max(2, threaded + 1); block <= blocks; ++block)
-        pbkdf2Block(password, salt, iterations, quint32(block), data + 32 * (block - 1));
+        pbkdf2Sha256Block(password, salt, iterations, quint32(block), data + 32 * (block - 1));
     for (const std::unique_ptr<QThread> &helper : helpers)
         helper->wait();
     output.truncate(keyLength);

@@ -2,10 +2,13 @@
 // envelope against its rules and against an independent implementation.
 
 #include "crypto/cryptolibrary.h"
+#include "crypto/sha256.h"
 #include "support/fixtures.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,6 +78,10 @@ private slots:
     void pbkdf2_data();
     void pbkdf2();
     void pbkdf2KeyLengths();
+    void sha256_data();
+    void sha256();
+    void pbkdf2AgainstToolkitHmac_data();
+    void pbkdf2AgainstToolkitHmac();
 
     void roundTrip_data();
     void roundTrip();
@@ -270,6 +277,78 @@ void TestCrypto::pbkdf2KeyLengths()
     QCOMPARE(CryptoLibrary::pbkdf2Sha256("passwd", "salt", 1, -5), QByteArray());
     // A count of one or less is a single HMAC per block.
     QCOMPARE(CryptoLibrary::pbkdf2Sha256("passwd", "salt", 0, 64), full);
+}
+
+// FIPS 180-2 Appendix B.1-B.3 (SHA-256), and the empty message (its
+// well-known digest); the 55- and 56-byte messages end on either side of
+// the padding's second block.
+void TestCrypto::sha256_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("B.1 abc") << QByteArray("abc")
+                             << hex("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    QTest::newRow("B.2 448 bits") << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+                                  << hex("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    QTest::newRow("B.3 a million a") << QByteArray(1000000, 'a')
+                                     << hex("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    QTest::newRow("empty") << QByteArray() << hex("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    for (const int size : {55, 56, 63, 64, 65, 119, 120}) {
+        const QByteArray message(size, 'x');
+        QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(size)))
+            << message << QCryptographicHash::hash(message, QCryptographicHash::Sha256);
+    }
+}
+
+void TestCrypto::sha256()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(Sha256::hash(message), expected);
+}
+
+// The derivation against PBKDF2 written out on the toolkit's HMAC, for keys
+// and salts of every length around the block and padding boundaries.
+void TestCrypto::pbkdf2AgainstToolkitHmac_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::addColumn<int>("iterations");
+    for (const int passwordSize : {0, 1, 32, 63, 64, 65, 200}) {
+        for (const int saltSize : {0, 16, 51, 52, 55, 60, 64, 120}) {
+            QByteArray password(passwordSize, Qt::Uninitialized);
+            QByteArray salt(saltSize, Qt::Uninitialized);
+            for (int i = 0; i < passwordSize; ++i)
+                password[i] = char(i * 7 + 1);
+            for (int i = 0; i < saltSize; ++i)
+                salt[i] = char(255 - i * 3);
+            QTest::newRow(qPrintable(QStringLiteral("password %1, salt %2").arg(passwordSize).arg(saltSize)))
+                << password << salt << (passwordSize + saltSize) % 3 + 1;
+        }
+    }
+    QTest::newRow("1000 iterations") << QByteArray("tide-lamp-9") << QByteArray(16, 's') << 1000;
+}
+
+void TestCrypto::pbkdf2AgainstToolkitHmac()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QByteArray, salt);
+    QFETCH(int, iterations);
+    QByteArray expected;
+    for (quint32 block = 1; block <= 2; ++block) {
+        char number[4];
+        qToBigEndian(block, number);
+        QByteArray u =
+            QMessageAuthenticationCode::hash(salt + QByteArray(number, 4), password, QCryptographicHash::Sha256);
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            u = QMessageAuthenticationCode::hash(u, password, QCryptographicHash::Sha256);
+            for (int k = 0; k < 32; ++k)
+                t[k] = char(t[k] ^ u[k]);
+        }
+        expected += t;
+    }
+    QCOMPARE(CryptoLibrary::pbkdf2Sha256(password, salt, iterations, 64), expected);
 }
 
 void TestCrypto::roundTrip_data()
