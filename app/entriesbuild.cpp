@@ -6,6 +6,7 @@
 #include "app/copyblocker.h"
 #include "app/entriescolumns.h"
 #include "app/entriesfilter.h"
+#include "app/entriesmodel.h"
 #include "app/entriestable.h"
 #include "app/focusframe.h"
 #include "app/notescolumn.h"
@@ -14,212 +15,85 @@
 #include "data/textlayout.h"
 #include "data/textpool.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
-
-#include <array>
-#include <memory>
 
 namespace {
 
-// A table cell that sorts by its own key (SortKeyRole), which may be
-// of another type than what it shows: a mood sorts by its number, a percent
-// by its value, a day by its full stamp.
-//
-// A long export has hundreds of thousands of cells, so a cell keeps its
-// values itself instead of in the item's list of roles, holds a key of its
-// own only where it differs from what it shows, and keeps that key in a form
-// that compares without copying: numbers, days and stamps as one integer in
-// the order of the value, texts by reference.
-
 // Runs of a note longer than this without a place to break get one.
 constexpr int MAX_UNBROKEN_NOTE_RUN = 60;
-// Rows filled between two looks at the clock.
-constexpr int ROWS_BETWEEN_CLOCK_READS = 64;
-
-class Cell : public QTableWidgetItem
-{
-public:
-    // Told apart from the toolkit's items by type, not by a cast, in the
-    // comparisons of a sort.
-    static constexpr int CellType = QTableWidgetItem::UserType + 1;
-
-    Cell(const QVariant &display, const QVariant &sortKey)
-        : QTableWidgetItem(CellType)
-        , shown(display)
-    {
-        setFlags(Qt::ItemIsEnabled);
-        setKey(sortKey);
-        shortenShown();
-    }
-
-    QVariant data(int role) const override
-    {
-        switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole:
-            return shown;
-        case SortKeyRole:
-            if (ownKey)
-                return *ownKey;
-            if (intKey)
-                return QVariant(int(order));
-            if (stampKey)
-                return QDateTime::fromMSecsSinceEpoch(order, Qt::UTC);
-            return shown;
-        case Qt::ToolTipRole:
-            if (QTableWidgetItem::data(WholeTextRole).isValid())
-                return QCoreApplication::translate("MainWindow",
-                                                   "Double-click or press Return to read the whole text.");
-            return QTableWidgetItem::data(role);
-        default:
-            return QTableWidgetItem::data(role);
-        }
-    }
-
-    void setData(int role, const QVariant &value) override
-    {
-        switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole:
-            shown = value;
-            if (QTableWidgetItem::data(WholeTextRole).isValid())
-                QTableWidgetItem::setData(WholeTextRole, QVariant());
-            if (!ownKey && !intKey && !stampKey)
-                orderBy(shown);
-            shortenShown();
-            break;
-        case SortKeyRole:
-            setKey(value);
-            break;
-        default:
-            QTableWidgetItem::setData(role, value);
-            return;
-        }
-        if (QTableWidget *table = tableWidget()) {
-            const QModelIndex index = table->model()->index(row(), column());
-            emit table->model()->dataChanged(index, index, {role});
-        }
-    }
-
-    bool operator<(const QTableWidgetItem &other) const override
-    {
-        const auto *cell = other.type() == CellType ? static_cast<const Cell *>(&other) : nullptr;
-        if (!cell || cell->keyType != keyType || keyType == QMetaType::UnknownType)
-            return QVariant::compare(data(SortKeyRole), other.data(SortKeyRole)) == QPartialOrdering::Less;
-        if (keyType == QMetaType::QString)
-            return keyText() < cell->keyText();
-        return order < cell->order;
-    }
-
-private:
-    // A cell lays its text out whole each time it is painted; a text longer
-    // than this shows its beginning and an ellipsis, while the whole text
-    // stays the cell's key, so it sorts as before, and is kept for reading
-    // whole (shared with the key, not copied).
-    static constexpr qsizetype MAX_SHOWN_CHARACTERS = 10000;
-
-    void shortenShown()
-    {
-        if (shown.userType() != QMetaType::QString)
-            return;
-        const QString &text = *static_cast<const QString *>(shown.constData());
-        if (text.size() <= MAX_SHOWN_CHARACTERS)
-            return;
-        if (!ownKey && !intKey && !stampKey) {
-            ownKey = std::make_unique<QVariant>(shown);
-            orderBy(*ownKey);
-        }
-        // The whole text as the person wrote it: a key of text is that.
-        const bool keyIsText = ownKey && ownKey->userType() == QMetaType::QString;
-        QTableWidgetItem::setData(WholeTextRole, keyIsText ? *ownKey : shown);
-        qsizetype cut = MAX_SHOWN_CHARACTERS;
-        if (text.at(cut - 1).isHighSurrogate())
-            --cut;
-        shown = QVariant(text.left(cut) + QStringLiteral(" \u2026"));
-    }
-
-    void setKey(const QVariant &sortKey)
-    {
-        ownKey.reset();
-        intKey = false;
-        stampKey = false;
-        if (!sortKey.isValid()) {
-            orderBy(shown);
-        } else if (sortKey.userType() == QMetaType::Int) {
-            intKey = true;
-            orderBy(sortKey);
-        } else if (sortKey.userType() == QMetaType::QDateTime && sortKey.toDateTime().isValid()) {
-            // A stamp orders as its instant, kept as one integer, not as a
-            // stamp of its own for every row.
-            stampKey = true;
-            orderBy(sortKey);
-        } else {
-            ownKey = std::make_unique<QVariant>(sortKey);
-            orderBy(*ownKey);
-        }
-    }
-
-    // The key's type where it orders as one integer or as a text; unknown
-    // for any other, which then compares as the toolkit compares variants.
-    void orderBy(const QVariant &key)
-    {
-        keyType = key.userType();
-        switch (keyType) {
-        case QMetaType::Int:
-            order = key.toInt();
-            break;
-        case QMetaType::QDate:
-            order = key.toDate().toJulianDay();
-            break;
-        case QMetaType::QDateTime: {
-            const QDateTime stamp = key.toDateTime();
-            if (stamp.isValid())
-                order = stamp.toMSecsSinceEpoch();
-            else
-                keyType = QMetaType::UnknownType;
-            break;
-        }
-        case QMetaType::QString:
-            break;
-        default:
-            keyType = QMetaType::UnknownType;
-            break;
-        }
-    }
-
-    const QString &keyText() const
-    {
-        const QVariant &key = ownKey ? *ownKey : shown;
-        return *static_cast<const QString *>(key.constData());
-    }
-
-    QVariant shown;
-    std::unique_ptr<QVariant> ownKey;
-    qint64 order = 0;
-    int keyType = QMetaType::UnknownType;
-    bool intKey = false;
-    bool stampKey = false;
-};
 
 } // namespace
 
-QTableWidgetItem *EntriesBuild::makeCell(const QVariant &display, const QVariant &sortKey)
+// The texts the cells show, each made once and shared by every cell that
+// shows it (a time, a percent, a name), in the locale of the build.
+struct EntriesTexts {
+    Q_DECLARE_TR_FUNCTIONS(EntriesBuild)
+
+public:
+    const QLocale locale;
+    TextPool pool;
+    const QString yes = pool(tr("yes"));
+    const QString no = pool(tr("no"));
+    const QString minutes = tr("(%1 min)");
+    //: A routine's steps done on a day, of all its steps: "3 of 5".
+    const QString stepsOf = tr("%1 of %2");
+    QHash<int, QString> percents;
+    QHash<int, QString> times;
+    QHash<int, QString> numbers;
+    QHash<int, QString> emotions;
+
+    const QString &percent(int value)
+    {
+        return pool.cached(percents, value,
+                           [&] { return locale.toString(double(value), 'f', 0) + QStringLiteral(" %"); });
+    }
+    const QString &shortTime(const QDateTime &stamp)
+    {
+        const QTime time = stamp.time();
+        return pool.cached(times, time.msecsSinceStartOfDay(),
+                           [&] { return locale.toString(time, QLocale::ShortFormat); });
+    }
+    const QString &number(int value)
+    {
+        return pool.cached(numbers, value, [&] { return QString::number(value); });
+    }
+    const QString &emotionName(int emotion)
+    {
+        return pool.cached(emotions, emotion, [&] { return Analysis::emotionName(emotion); });
+    }
+};
+
+namespace {
+
+// A note's run without a place to break (a pasted link, say) wraps anywhere
+// in its column; the note sorts and reads whole as written.
+EntriesColumn notesColumn(const QString &header, std::function<const QString &(int)> notes)
 {
-    return new Cell(display, sortKey);
+    EntriesColumn column{header, nullptr, EntriesColumn::Order::Text, nullptr, nullptr};
+    column.shown = [notes](int record) { return QVariant(withLineBreaks(notes(record), MAX_UNBROKEN_NOTE_RUN)); };
+    column.text = [notes](int record) { return notes(record); };
+    return column;
 }
 
-QTableWidget *EntriesBuild::createTable(const QStringList &headers)
+EntriesColumn textColumn(const QString &header, std::function<QString(int)> text)
 {
-    auto *table = new EntriesTable(0, int(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
+    return {header, [text](int record) { return QVariant(text(record)); }, EntriesColumn::Order::Text, nullptr,
+            nullptr};
+}
+
+EntriesColumn numberColumn(const QString &header, std::function<QVariant(int)> shown, std::function<qint64(int)> number)
+{
+    return {header, std::move(shown), EntriesColumn::Order::Number, std::move(number), nullptr};
+}
+
+QTableView *createTable(EntriesModel *model)
+{
+    auto *table = new EntriesTable(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setContextMenuPolicy(Qt::NoContextMenu);
@@ -237,14 +111,15 @@ QTableWidget *EntriesBuild::createTable(const QStringList &headers)
     return table;
 }
 
+} // namespace
+
 EntriesBuild::EntriesBuild(const ExportData &shown, QTabWidget *shownTables, EntriesFilter *tablesFilter,
                            std::function<void(const QString &, const QString &)> readWhole)
     : data(shown)
     , tables(shownTables)
     , filter(tablesFilter)
     , readWholeText(std::move(readWhole))
-    , yes(pool(tr("yes")))
-    , no(pool(tr("no")))
+    , texts(std::make_shared<EntriesTexts>())
 {
     while (tables->count() > 0) {
         QWidget *table = tables->widget(0);
@@ -263,9 +138,9 @@ EntriesBuild::EntriesBuild(const ExportData &shown, QTabWidget *shownTables, Ent
     if (data.routinesShared)
         planRoutines();
     steps.push_back([this](const QDeadlineTimer &) { return finish(); });
-    // A sort of its own a step: each is one call of the toolkit's.
+    // A sort of its own a step.
     for (const Built &built : std::as_const(made)) {
-        QTableWidget *table = built.table;
+        QTableView *table = built.table;
         steps.push_back([this, table](const QDeadlineTimer &) { return sortNewestFirst(table); });
     }
 }
@@ -291,56 +166,15 @@ bool EntriesBuild::buildSome(const QDeadlineTimer &deadline)
     return true;
 }
 
-const QString &EntriesBuild::percentCell(int value)
+// The steps of one table: its columns sized one at a time, what keeps it
+// fitted once shown, and its texts measured ahead.
+void EntriesBuild::plan(const QString &name, const QList<EntriesColumn> &columns, int records, bool notes)
 {
-    return pool.cached(percents, value, [&] { return locale.toString(double(value), 'f', 0) + QStringLiteral(" %"); });
-}
-
-const QString &EntriesBuild::shortTime(const QDateTime &stamp)
-{
-    const QTime time = stamp.time();
-    return pool.cached(times, time.msecsSinceStartOfDay(), [&] { return locale.toString(time, QLocale::ShortFormat); });
-}
-
-const QString &EntriesBuild::number(int value)
-{
-    return pool.cached(numbers, value, [&] { return QString::number(value); });
-}
-
-const QString &EntriesBuild::emotionName(int emotion)
-{
-    return pool.cached(emotions, emotion, [&] { return Analysis::emotionName(emotion); });
-}
-
-// A note's run without a place to break (a pasted link, say) wraps anywhere
-// in its column; the note sorts and reads whole as written.
-QTableWidgetItem *EntriesBuild::noteCell(const QString &notes)
-{
-    const QString shown = withLineBreaks(notes, MAX_UNBROKEN_NOTE_RUN);
-    return shown.size() == notes.size() ? makeCell(notes) : makeCell(shown, notes);
-}
-
-// The steps of one table: its rows, a slice at a time (the view hears of
-// the rows, not of each cell, as nobody looks yet), then its columns sized
-// one at a time, and what keeps it fitted once shown.
-void EntriesBuild::plan(QTableWidget *table, const QString &name, int rows, bool notes,
-                        const std::function<void(int)> &fillRow)
-{
+    QTableView *table = createTable(new EntriesModel(columns, records));
     made.push_back({table, name});
-    table->setRowCount(rows);
-    auto filled = std::make_shared<int>(0);
-    steps.push_back([table, rows, filled, fillRow](const QDeadlineTimer &deadline) {
-        const QSignalBlocker quiet(table->model());
-        while (*filled < rows) {
-            fillRow((*filled)++);
-            if (*filled % ROWS_BETWEEN_CLOCK_READS == 0 && deadline.hasExpired())
-                return false;
-        }
-        return true;
-    });
     // As QTableView::resizeColumnsToContents, a column at a time: each is as
     // wide as its header or the widest of the cells the view samples.
-    for (int column = 0; column < table->columnCount(); ++column) {
+    for (int column = 0; column < int(columns.size()); ++column) {
         steps.push_back([table, column](const QDeadlineTimer &) {
             table->resizeColumnToContents(column);
             return true;
@@ -359,100 +193,141 @@ void EntriesBuild::plan(QTableWidget *table, const QString &name, int rows, bool
 
 void EntriesBuild::planMoods()
 {
+    const ExportData *shown = &data;
+    const std::shared_ptr<EntriesTexts> cells = texts;
     const QStringList scales = data.scaleNames();
-    //: "Energy" is a column of the Moods table (the energy felt, in percent), of the Energy plan
-    //: table (an activity's energy cost in units) and a series of the chart: one word for all three.
-    QStringList headers{tr("Day"), tr("Time"), tr("Mood"), tr("Energy"), tr("Stress")};
-    headers += scales;
-    if (data.notesShared)
-        headers << tr("Notes");
-    QTableWidget *table = createTable(headers);
-    plan(table, tr("Moods"), int(data.moods.size()), data.notesShared, [this, table, scales](int row) {
-        const MoodEntry &mood = data.moods.at(row);
-        table->setItem(row, MoodTable::DayColumn, makeCell(mood.stamp.date(), mood.stamp));
-        table->setItem(row, MoodTable::TimeColumn, makeCell(shortTime(mood.stamp)));
-        table->setItem(row, MoodTable::MoodColumn, makeCell(emotionName(mood.emotion), mood.emotion));
-        table->setItem(row, MoodTable::EnergyColumn, makeCell(percentCell(mood.energy), mood.energy));
-        table->setItem(row, MoodTable::StressColumn, makeCell(percentCell(mood.stress), mood.stress));
-        for (int k = 0; k < scales.size(); ++k) {
+    auto mood = [shown](int record) -> const MoodEntry & { return shown->moods.at(record); };
+    QList<EntriesColumn> columns{
+        numberColumn(
+            tr("Day"), [mood](int record) { return QVariant(mood(record).stamp.date()); },
+            [mood](int record) { return mood(record).stamp.toMSecsSinceEpoch(); }),
+        textColumn(tr("Time"), [mood, cells](int record) { return cells->shortTime(mood(record).stamp); }),
+        numberColumn(
+            tr("Mood"), [mood, cells](int record) { return QVariant(cells->emotionName(mood(record).emotion)); },
+            [mood](int record) { return mood(record).emotion; }),
+        //: "Energy" is a column of the Moods table (the energy felt, in percent), of the Energy plan
+        //: table (an activity's energy cost in units) and a series of the chart: one word for all three.
+        numberColumn(
+            tr("Energy"), [mood, cells](int record) { return QVariant(cells->percent(mood(record).energy)); },
+            [mood](int record) { return mood(record).energy; }),
+        numberColumn(
+            tr("Stress"), [mood, cells](int record) { return QVariant(cells->percent(mood(record).stress)); },
+            [mood](int record) { return mood(record).stress; }),
+    };
+    for (const QString &name : scales) {
+        columns << textColumn(name, [mood, cells, name](int record) {
             const QString *text = nullptr;
-            for (const ScaleValue &scale : mood.scales) {
-                if (scale.name == scales.at(k))
-                    text = scale.type == 1 ? (scale.value != 0 ? &yes : &no) : &number(scale.value);
+            for (const ScaleValue &scale : mood(record).scales) {
+                if (scale.name == name)
+                    text =
+                        scale.type == 1 ? (scale.value != 0 ? &cells->yes : &cells->no) : &cells->number(scale.value);
             }
-            table->setItem(row, MoodTable::scaleColumn(k), makeCell(text ? *text : QString()));
-        }
-        if (data.notesShared)
-            table->setItem(row, MoodTable::notesColumn(int(scales.size())), noteCell(mood.notes));
-    });
+            return text ? *text : QString();
+        });
+    }
+    if (data.notesShared)
+        columns << notesColumn(tr("Notes"), [mood](int record) -> const QString & { return mood(record).notes; });
+    plan(tr("Moods"), columns, int(data.moods.size()), data.notesShared);
 }
 
 void EntriesBuild::planTriggers()
 {
-    QStringList headers{tr("Day"), tr("Time"), tr("Triggers"), tr("Strongest")};
+    const ExportData *shown = &data;
+    const std::shared_ptr<EntriesTexts> cells = texts;
+    auto trigger = [shown](int record) -> const TriggerEntry & { return shown->triggers.at(record); };
+    QList<EntriesColumn> columns{
+        numberColumn(
+            tr("Day"), [trigger](int record) { return QVariant(trigger(record).stamp.date()); },
+            [trigger](int record) { return trigger(record).stamp.toMSecsSinceEpoch(); }),
+        textColumn(tr("Time"), [trigger, cells](int record) { return cells->shortTime(trigger(record).stamp); }),
+        textColumn(tr("Triggers"),
+                   [trigger](int record) {
+                       QStringList items;
+                       for (const TriggerItem &item : trigger(record).items)
+                           items << QStringLiteral("%1 %2").arg(isolated(item.name), QString::number(item.intensity));
+                       return items.join(QStringLiteral(", "));
+                   }),
+        numberColumn(
+            tr("Strongest"),
+            [trigger](int record) {
+                int strongest = 0;
+                for (const TriggerItem &item : trigger(record).items)
+                    strongest = std::max(strongest, item.intensity);
+                return QVariant(strongest);
+            },
+            [trigger](int record) {
+                int strongest = 0;
+                for (const TriggerItem &item : trigger(record).items)
+                    strongest = std::max(strongest, item.intensity);
+                return qint64(strongest);
+            }),
+    };
     if (data.notesShared)
-        headers << tr("Notes");
-    QTableWidget *table = createTable(headers);
-    plan(table, tr("Triggers"), int(data.triggers.size()), data.notesShared, [this, table](int row) {
-        const TriggerEntry &trigger = data.triggers.at(row);
-        QStringList items;
-        int strongest = 0;
-        for (const TriggerItem &item : trigger.items) {
-            items << QStringLiteral("%1 %2").arg(isolated(item.name), QString::number(item.intensity));
-            strongest = std::max(strongest, item.intensity);
-        }
-        table->setItem(row, TriggerTable::DayColumn, makeCell(trigger.stamp.date(), trigger.stamp));
-        table->setItem(row, TriggerTable::TimeColumn, makeCell(shortTime(trigger.stamp)));
-        table->setItem(row, TriggerTable::TriggersColumn, makeCell(pool(items.join(QStringLiteral(", ")))));
-        table->setItem(row, TriggerTable::StrongestColumn, makeCell(strongest));
-        if (data.notesShared)
-            table->setItem(row, TriggerTable::NotesColumn, noteCell(trigger.notes));
-    });
+        columns << notesColumn(tr("Notes"), [trigger](int record) -> const QString & { return trigger(record).notes; });
+    plan(tr("Triggers"), columns, int(data.triggers.size()), data.notesShared);
 }
 
 void EntriesBuild::planActivities()
 {
-    minutes = tr("(%1 min)");
-    QTableWidget *table = createTable({tr("Day"), tr("Time"), tr("Activity"), tr("Energy"), tr("Done")});
-    plan(table, tr("Energy plan"), int(data.activities.size()), false, [this, table](int row) {
-        const Activity &activity = data.activities.at(row);
-        // Within a day, an activity without a time sorts after every timed one.
-        const QString dayKey = activity.day.toString(Qt::ISODate) + QLatin1Char(' ')
-                               + (activity.time.isEmpty() ? QStringLiteral("99:99") : activity.time);
-        QString time = activity.time;
-        if (!time.isEmpty() && activity.duration > 0)
-            time += QLatin1Char(' ') + minutes.arg(activity.duration);
-        table->setItem(row, ActivityTable::DayColumn, makeCell(activity.day, dayKey));
-        table->setItem(row, ActivityTable::TimeColumn, makeCell(pool(time)));
-        table->setItem(row, ActivityTable::ActivityColumn, makeCell(activity.name));
-        table->setItem(row, ActivityTable::EnergyColumn, makeCell(activity.cost));
-        table->setItem(row, ActivityTable::DoneColumn, makeCell(activity.done ? yes : no));
-    });
+    const ExportData *shown = &data;
+    const std::shared_ptr<EntriesTexts> cells = texts;
+    auto activity = [shown](int record) -> const Activity & { return shown->activities.at(record); };
+    EntriesColumn day{tr("Day"), [activity](int record) { return QVariant(activity(record).day); },
+                      EntriesColumn::Order::Text, nullptr, nullptr};
+    // Within a day, an activity without a time sorts after every timed one.
+    day.text = [activity](int record) {
+        const Activity &entry = activity(record);
+        return entry.day.toString(Qt::ISODate) + QLatin1Char(' ')
+               + (entry.time.isEmpty() ? QStringLiteral("99:99") : entry.time);
+    };
+    const QList<EntriesColumn> columns{
+        day,
+        textColumn(tr("Time"),
+                   [activity, cells](int record) {
+                       const Activity &entry = activity(record);
+                       QString time = entry.time;
+                       if (!time.isEmpty() && entry.duration > 0)
+                           time += QLatin1Char(' ') + cells->minutes.arg(entry.duration);
+                       return time;
+                   }),
+        textColumn(tr("Activity"), [activity](int record) { return activity(record).name; }),
+        numberColumn(
+            tr("Energy"), [activity](int record) { return QVariant(activity(record).cost); },
+            [activity](int record) { return activity(record).cost; }),
+        textColumn(tr("Done"),
+                   [activity, cells](int record) { return activity(record).done ? cells->yes : cells->no; }),
+    };
+    plan(tr("Energy plan"), columns, int(data.activities.size()), false);
 }
 
 void EntriesBuild::planRoutines()
 {
-    // The rows of a routine's days, found by the row's number in the table.
+    // The rows of a routine's days, a record each.
     struct Day {
         const Routine *routine;
-        QMap<QDate, int>::const_iterator done;
+        QDate day;
+        int done;
         QString stepCount;
     };
     auto days = std::make_shared<std::vector<Day>>();
     for (const Routine &routine : std::as_const(data.routines)) {
         const QString stepCount = QString::number(routine.steps.size());
         for (auto it = routine.done.constBegin(); it != routine.done.constEnd(); ++it)
-            days->push_back({&routine, it, stepCount});
+            days->push_back({&routine, it.key(), it.value(), stepCount});
     }
-    QTableWidget *table = createTable({tr("Day"), tr("Routine"), tr("Steps done")});
-    plan(table, tr("Routines"), int(days->size()), false, [this, table, days](int row) {
-        const Day &day = days->at(size_t(row));
-        table->setItem(row, RoutineTable::DayColumn, makeCell(day.done.key()));
-        table->setItem(row, RoutineTable::RoutineColumn, makeCell(day.routine->name));
-        table->setItem(row, RoutineTable::StepsColumn,
-                       //: A routine's steps done on a day, of all its steps: "3 of 5".
-                       makeCell(pool(tr("%1 of %2").arg(number(day.done.value()), day.stepCount))));
-    });
+    const std::shared_ptr<EntriesTexts> cells = texts;
+    const QList<EntriesColumn> columns{
+        numberColumn(
+            tr("Day"), [days](int record) { return QVariant(days->at(size_t(record)).day); },
+            [days](int record) { return days->at(size_t(record)).day.toJulianDay(); }),
+        textColumn(tr("Routine"), [days](int record) { return days->at(size_t(record)).routine->name; }),
+        textColumn(tr("Steps done"),
+                   [days, cells](int record) {
+                       const Day &day = days->at(size_t(record));
+                       return cells->stepsOf.arg(cells->number(day.done), day.stepCount);
+                   }),
+    };
+    plan(tr("Routines"), columns, int(days->size()), false);
 }
 
 bool EntriesBuild::finish()
@@ -465,18 +340,18 @@ bool EntriesBuild::finish()
     return true;
 }
 
-// Sorting only now that every cell is in place; newest first.
-bool EntriesBuild::sortNewestFirst(QTableWidget *table)
+// Sorting only now that the table is whole; newest first.
+bool EntriesBuild::sortNewestFirst(QTableView *table)
 {
     table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     table->setSortingEnabled(true);
     sortByKeys(table);
     // Outlives this build, which ends with the last step.
     const auto read = readWholeText;
-    QObject::connect(table, &QTableWidget::itemActivated, table, [read, table](QTableWidgetItem *item) {
-        const QVariant whole = item->data(WholeTextRole);
+    QObject::connect(table, &QAbstractItemView::activated, table, [read, table](const QModelIndex &index) {
+        const QVariant whole = index.data(WholeTextRole);
         if (whole.isValid())
-            read(table->horizontalHeaderItem(item->column())->text(), whole.toString());
+            read(table->model()->headerData(index.column(), Qt::Horizontal).toString(), whole.toString());
     });
     return true;
 }

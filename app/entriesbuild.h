@@ -1,30 +1,28 @@
 #pragma once
 
 #include "data/exportdata.h"
-#include "data/textpool.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QHash>
 #include <QList>
-#include <QLocale>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class EntriesFilter;
 class QTabWidget;
-class QTableWidget;
-class QTableWidgetItem;
-class QVariant;
+class QTableView;
+struct EntriesColumn;
+struct EntriesTexts;
 
-// Builds the Entries tables of the shown data a slice at a time, so that a
-// long export's hundreds of thousands of cells never keep the window from
-// answering: every step is short, and the tables join the page only once
-// they are whole, sorted and measured. The data must stay as it is until the
-// build is done or gone.
+// Builds the Entries tables of the shown data a step at a time, so that a
+// long export never keeps the window from answering: every step is short,
+// and the tables join the page only once they are sized, measured and
+// sorted. Their rows are read from the records as they are shown, so the
+// data must stay as it is as long as the tables do.
 class EntriesBuild
 {
     Q_DECLARE_TR_FUNCTIONS(EntriesBuild)
@@ -40,24 +38,16 @@ public:
     [[nodiscard]] bool buildSome(const QDeadlineTimer &deadline);
 
 private:
-    [[nodiscard]] static QTableWidget *createTable(const QStringList &headers);
-    [[nodiscard]] static QTableWidgetItem *makeCell(const QVariant &display, const QVariant &sortKey = QVariant());
-    [[nodiscard]] QTableWidgetItem *noteCell(const QString &notes);
-    [[nodiscard]] const QString &percentCell(int value);
-    [[nodiscard]] const QString &shortTime(const QDateTime &stamp);
-    [[nodiscard]] const QString &number(int value);
-    [[nodiscard]] const QString &emotionName(int emotion);
-
-    void plan(QTableWidget *table, const QString &name, int rows, bool notes, const std::function<void(int)> &fillRow);
+    void plan(const QString &name, const QList<EntriesColumn> &columns, int records, bool notes);
     void planMoods();
     void planTriggers();
     void planActivities();
     void planRoutines();
     bool finish();
-    bool sortNewestFirst(QTableWidget *table);
+    bool sortNewestFirst(QTableView *table);
 
     struct Built {
-        QPointer<QTableWidget> table;
+        QPointer<QTableView> table;
         QString name;
     };
 
@@ -65,15 +55,8 @@ private:
     QTabWidget *tables;
     EntriesFilter *filter;
     std::function<void(const QString &, const QString &)> readWholeText;
-    const QLocale locale;
-    TextPool pool;
-    const QString yes;
-    const QString no;
-    QHash<int, QString> percents;
-    QHash<int, QString> times;
-    QHash<int, QString> numbers;
-    QHash<int, QString> emotions;
-    QString minutes;
+    // The shown texts the cells share, kept as long as a table of them is.
+    std::shared_ptr<EntriesTexts> texts;
     std::vector<Built> made;
     // Each step returns whether it is done; one not done is called again.
     std::vector<std::function<bool(const QDeadlineTimer &)>> steps;

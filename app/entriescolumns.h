@@ -30,6 +30,7 @@ namespace RoutineTable {
 enum Column { DayColumn, RoutineColumn, StepsColumn, ColumnCount };
 } // namespace RoutineTable
 
-// What an Entries cell holds beyond what it shows: the key it sorts by, and
-// the whole text of a cell that shows only the beginning of a long one.
-enum CellRole { SortKeyRole = Qt::UserRole, WholeTextRole };
+// What an Entries cell holds beyond what it shows: the key it sorts by, the
+// whole text of a cell that shows only the beginning of a long one, and the
+// number of the row's record, which stays with the row through sorts.
+enum CellRole { SortKeyRole = Qt::UserRole, WholeTextRole, RecordRole };

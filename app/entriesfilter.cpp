@@ -16,7 +16,7 @@
 #include <QStringMatcher>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -102,7 +102,7 @@ bool EntriesFilter::matchesAtWordStart(const QString &text, const QString &needl
 bool EntriesFilter::eventFilter(QObject *object, QEvent *event)
 {
     // A table shown is read ahead of the first keystroke, a slice at a time.
-    if (event->type() == QEvent::Show && qobject_cast<QTableWidget *>(object))
+    if (event->type() == QEvent::Show && qobject_cast<QTableView *>(object))
         ahead.start(0);
     // Escape empties the field; with nothing in it, Escape goes on as usual.
     if (object == input && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
@@ -118,13 +118,13 @@ void EntriesFilter::tablesRebuilt()
     known.clear();
     appliedText.clear();
     for (int i = 0; i < tables->count(); ++i) {
-        if (auto *table = qobject_cast<QTableWidget *>(tables->widget(i)))
+        if (auto *table = qobject_cast<QTableView *>(tables->widget(i)))
             watch(table);
     }
     apply();
 }
 
-bool EntriesFilter::readSome(QTableWidget *table, const QDeadlineTimer &deadline)
+bool EntriesFilter::readSome(QTableView *table, const QDeadlineTimer &deadline)
 {
     Reading &reading = known[table];
     if (reading.complete)
@@ -139,24 +139,23 @@ bool EntriesFilter::readSome(QTableWidget *table, const QDeadlineTimer &deadline
             it = reading.foldedTexts.insert(text, folded(text));
         return *it;
     };
-    const int rows = table->rowCount();
-    const int columns = table->columnCount();
+    const QAbstractItemModel *model = table->model();
+    const int rows = model->rowCount();
+    const int columns = model->columnCount();
     while (reading.nextRow < rows) {
         const int row = reading.nextRow++;
-        const QTableWidgetItem *first = table->item(row, 0);
-        if (!first || reading.texts.contains(first))
+        const int record = model->index(row, 0).data(RecordRole).toInt();
+        if (reading.texts.contains(record))
             continue;
         QString joined;
         for (int column = 0; column < columns; ++column) {
-            const QTableWidgetItem *item = table->item(row, column);
-            if (!item)
-                continue;
-            const QVariant value = item->data(Qt::DisplayRole);
+            const QModelIndex item = model->index(row, column);
+            const QVariant value = item.data(Qt::DisplayRole);
             if (value.userType() == QMetaType::QString) {
                 // The text as the entry holds it, where the cell shows it
                 // otherwise (a note with breaks in its long runs, or only its
                 // beginning): the cell's key of text.
-                const QVariant key = item->data(SortKeyRole);
+                const QVariant key = item.data(SortKeyRole);
                 const QVariant &text = key.userType() == QMetaType::QString ? key : value;
                 joined += foldedText(*static_cast<const QString *>(text.constData()));
             } else if (value.userType() == QMetaType::QDate) {
@@ -172,7 +171,7 @@ bool EntriesFilter::readSome(QTableWidget *table, const QDeadlineTimer &deadline
             // No match runs from one cell into the next.
             joined += QChar(0x1f);
         }
-        reading.texts.insert(first, joined);
+        reading.texts.insert(record, joined);
         if (row % 64 == 0 && deadline.hasExpired())
             return false;
     }
@@ -182,7 +181,7 @@ bool EntriesFilter::readSome(QTableWidget *table, const QDeadlineTimer &deadline
     return true;
 }
 
-void EntriesFilter::watch(QTableWidget *table)
+void EntriesFilter::watch(QTableView *table)
 {
     if (watched.contains(table))
         return;
@@ -205,7 +204,7 @@ void EntriesFilter::watch(QTableWidget *table)
 void EntriesFilter::readAhead()
 {
     // The shown table only: another one is read once it is shown.
-    auto *current = qobject_cast<QTableWidget *>(tables->currentWidget());
+    auto *current = qobject_cast<QTableView *>(tables->currentWidget());
     if (current && current->isVisible() && !readSome(current, QDeadlineTimer(READ_AHEAD_SLICE_MS)))
         return;
     ahead.stop();
@@ -213,14 +212,15 @@ void EntriesFilter::readAhead()
 
 void EntriesFilter::apply()
 {
-    auto *table = qobject_cast<QTableWidget *>(tables->currentWidget());
+    auto *table = qobject_cast<QTableView *>(tables->currentWidget());
     const QString text = input->text();
     if (!table) {
         count->clear();
         return;
     }
     const QString needle = folded(text.trimmed());
-    const int rows = table->rowCount();
+    const QAbstractItemModel *model = table->model();
+    const int rows = model->rowCount();
     int matching = rows;
     // A row hidden or shown with the header's updates on recomputes where
     // every row starts, once per row: with them off, once for all.
@@ -243,7 +243,7 @@ void EntriesFilter::apply()
         const QStringMatcher matcher(needle);
         matching = 0;
         for (int row = 0; row < rows; ++row) {
-            const auto rowText = texts.constFind(table->item(row, 0));
+            const auto rowText = texts.constFind(model->index(row, 0).data(RecordRole).toInt());
             const bool match = rowText != texts.constEnd() && matchesAtWordStart(*rowText, needle, matcher);
             matching += match ? 1 : 0;
             if (table->isRowHidden(row) == match)

@@ -11,8 +11,7 @@ class QDeadlineTimer;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 // The filter of the Entries page: a field above the tables and a line that
 // counts the rows that match. Typing shows only the rows of the current table
@@ -49,10 +48,10 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    // Each row's shown texts, folded and joined, by the row's first cell, so
-    // that a sort, which moves the cells, changes nothing of it; read from
+    // Each row's shown texts, folded and joined, by the row's record, so
+    // that a sort, which moves the rows, changes nothing of it; read from
     // the rows on, until done or the deadline has passed.
-    using RowTexts = QHash<const QTableWidgetItem *, QString>;
+    using RowTexts = QHash<int, QString>;
     struct Reading {
         RowTexts texts;
         int nextRow = 0;
@@ -60,17 +59,17 @@ private:
         QHash<QString, QString> foldedTexts;
         QHash<qint64, QString> days;
     };
-    bool readSome(QTableWidget *table, const QDeadlineTimer &deadline);
-    void watch(QTableWidget *table);
+    bool readSome(QTableView *table, const QDeadlineTimer &deadline);
+    void watch(QTableView *table);
     void readAhead();
 
     QTabWidget *tables;
     QWidget *container = nullptr;
     QLineEdit *input = nullptr;
     QLabel *count = nullptr;
-    QHash<QTableWidget *, Reading> known;
-    QHash<QTableWidget *, QString> appliedText;
-    QSet<QTableWidget *> watched;
+    QHash<QTableView *, Reading> known;
+    QHash<QTableView *, QString> appliedText;
+    QSet<QTableView *> watched;
     QTimer ahead;
     QTimer pause;
 };

@@ -2,8 +2,12 @@
 
 #include "app/entriestableaccessible.h"
 
-EntriesTable::EntriesTable(int rows, int columns, QWidget *parent)
-    : QTableWidget(rows, columns, parent)
+#include <QAbstractItemModel>
+
+EntriesTable::EntriesTable(QAbstractItemModel *rows, QWidget *parent)
+    : QTableView(parent)
 {
     installEntriesTableAccessibility();
+    rows->setParent(this);
+    setModel(rows);
 }

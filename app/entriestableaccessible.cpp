@@ -1,5 +1,6 @@
 #include "app/entriestableaccessible.h"
 
+#include "app/entriescolumns.h"
 #include "app/entriestable.h"
 #include "timeline/accessibleparts.h"
 
@@ -8,7 +9,6 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPersistentModelIndex>
-#include <QTableWidgetItem>
 
 namespace {
 
@@ -16,11 +16,12 @@ class TableAccessible;
 
 // The rows the table shows, in their order: the n-th shown row to the
 // table's row and back.
-QList<int> shownRows(const QTableWidget *table)
+QList<int> shownRows(const QTableView *table)
 {
     QList<int> rows;
-    rows.reserve(table->rowCount());
-    for (int row = 0; row < table->rowCount(); ++row) {
+    const int count = table->model()->rowCount();
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row) {
         if (!table->isRowHidden(row))
             rows.append(row);
     }
@@ -37,7 +38,7 @@ public:
     {
     }
 
-    bool isValid() const override { return owner->isValid() && column < table()->columnCount(); }
+    bool isValid() const override { return owner->isValid() && column < table()->model()->columnCount(); }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
 
     QString text(QAccessible::Text kind) const override
@@ -65,7 +66,7 @@ public:
     QAccessible::State state() const override { return {}; }
 
 private:
-    const QTableWidget *table() const { return static_cast<const QTableWidget *>(owner->object()); }
+    const QTableView *table() const { return static_cast<const QTableView *>(owner->object()); }
 
     int column;
 };
@@ -98,7 +99,7 @@ public:
     QAccessibleInterface *table() const override;
 
 private:
-    const QTableWidget *view() const;
+    const QTableView *view() const;
 
     TableAccessible *tableAccessible;
     QPersistentModelIndex index;
@@ -125,14 +126,14 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    const QTableWidget *view() const { return static_cast<const QTableWidget *>(widget()); }
+    const QTableView *view() const { return static_cast<const QTableView *>(widget()); }
 
     // Children as the toolkit's views number them in their events: the
     // header row first, then every row of the model, shown or not.
-    int childCount() const override { return (view()->rowCount() + 1) * view()->columnCount(); }
+    int childCount() const override { return (view()->model()->rowCount() + 1) * view()->model()->columnCount(); }
     QAccessibleInterface *child(int index) const override
     {
-        const int columns = view()->columnCount();
+        const int columns = view()->model()->columnCount();
         if (index < 0 || columns == 0 || index >= childCount())
             return nullptr;
         const int row = index / columns - 1;
@@ -153,7 +154,7 @@ public:
         const auto *cell =
             static_cast<const CellAccessible *>(const_cast<QAccessibleInterface *>(child)->tableCellInterface());
         const int row = cell ? cell->modelRow() : -1;
-        return row < 0 ? -1 : (row + 1) * view()->columnCount() + cell->columnIndex();
+        return row < 0 ? -1 : (row + 1) * view()->model()->columnCount() + cell->columnIndex();
     }
     QAccessibleInterface *focusChild() const override
     {
@@ -173,11 +174,11 @@ public:
     QAccessibleInterface *cellAt(int row, int column) const override
     {
         const int modelRow = shownRows(view()).value(row, -1);
-        if (modelRow < 0 || column < 0 || column >= view()->columnCount())
+        if (modelRow < 0 || column < 0 || column >= view()->model()->columnCount())
             return nullptr;
         return cell(view()->model()->index(modelRow, column));
     }
-    int columnCount() const override { return view()->columnCount(); }
+    int columnCount() const override { return view()->model()->columnCount(); }
     int rowCount() const override { return int(shownRows(view()).size()); }
     int selectedCellCount() const override { return 0; }
     int selectedColumnCount() const override { return 0; }
@@ -200,7 +201,7 @@ public:
 
     QAccessibleInterface *header(int column) const
     {
-        if (column < 0 || column >= view()->columnCount())
+        if (column < 0 || column >= view()->model()->columnCount())
             return nullptr;
         auto found = headerIds.constFind(column);
         if (found != headerIds.constEnd())
@@ -211,12 +212,14 @@ public:
         return made;
     }
 
-    // One object a cell, kept by its item, which moves with it when sorted.
+    // One object a cell, kept by its record and column, which stay with it
+    // when sorted.
     QAccessibleInterface *cell(const QModelIndex &index) const
     {
-        const QTableWidgetItem *item = view()->item(index.row(), index.column());
-        const void *key = item ? static_cast<const void *>(item) : nullptr;
-        if (key) {
+        const QVariant record = index.data(RecordRole);
+        const qint64 key =
+            record.isValid() ? record.toLongLong() * view()->model()->columnCount() + index.column() : -1;
+        if (key >= 0) {
             auto found = cellIds.constFind(key);
             if (found != cellIds.constEnd())
                 return QAccessible::accessibleInterface(*found);
@@ -224,14 +227,14 @@ public:
         auto *made = new CellAccessible(const_cast<TableAccessible *>(this), index);
         const QAccessible::Id id = QAccessible::registerAccessibleInterface(made);
         ids.append(id);
-        if (key)
+        if (key >= 0)
             cellIds.insert(key, id);
         return made;
     }
 
 private:
     mutable QHash<int, QAccessible::Id> headerIds;
-    mutable QHash<const void *, QAccessible::Id> cellIds;
+    mutable QHash<qint64, QAccessible::Id> cellIds;
     mutable QList<QAccessible::Id> ids;
 };
 
@@ -242,7 +245,7 @@ CellAccessible::CellAccessible(TableAccessible *tableInterface, const QModelInde
 {
 }
 
-const QTableWidget *CellAccessible::view() const
+const QTableView *CellAccessible::view() const
 {
     return tableAccessible->view();
 }

@@ -414,6 +414,8 @@ void MainWindow::openFile(const QString &path)
 
 LoadResult MainWindow::openContent(const QByteArray &content, const QString &password)
 {
+    // The tables read the records they show: they go before the records do.
+    discardTables();
     const LoadResult result = exportData.load(content, password);
     if (result == LoadResult::Ok)
         showData();
@@ -529,6 +531,17 @@ void MainWindow::startEntriesBuild()
         [this](const QString &title, const QString &text) { readWholeText(title, text); });
 }
 
+void MainWindow::discardTables()
+{
+    entriesBuild.reset();
+    tablesToBuild = false;
+    while (entriesTabs->count() > 0) {
+        QWidget *table = entriesTabs->widget(0);
+        entriesTabs->removeTab(0);
+        delete table;
+    }
+}
+
 void MainWindow::fillEntries()
 {
     startEntriesBuild();
@@ -553,6 +566,7 @@ void MainWindow::closeFile()
     patternsBrowser->clear();
     aboutMeBrowser->clear();
     timelinePage->setData(nullptr);
+    discardTables();
     exportData.clear();
     fillEntries();
     stack->setCurrentIndex(0);

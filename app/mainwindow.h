@@ -82,6 +82,8 @@ private:
     // The reports of the pages not shown first, if not set yet.
     void prepareReports();
     void startEntriesBuild();
+    // The Entries tables gone at once, with any build of them.
+    void discardTables();
     void showTablesWhenBuilt();
 
     ExportData exportData;

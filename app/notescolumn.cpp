@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ constexpr int LEAST_NOTES_WIDTH = 300;
 class NotesColumnFitter : public QObject
 {
 public:
-    explicit NotesColumnFitter(QTableWidget *fitted)
+    explicit NotesColumnFitter(QTableView *fitted)
         : QObject(fitted)
         , table(fitted)
         , viewport(fitted->viewport())
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    int notesColumn() const { return table->columnCount() - 1; }
+    int notesColumn() const { return table->model()->columnCount() - 1; }
 
     void fit()
     {
@@ -58,13 +58,13 @@ private:
             header->resizeSection(notes, width);
     }
 
-    QTableWidget *table;
+    QTableView *table;
     QWidget *viewport;
 };
 
 } // namespace
 
-void keepNotesColumnFitted(QTableWidget *table)
+void keepNotesColumnFitted(QTableView *table)
 {
     new NotesColumnFitter(table);
 }

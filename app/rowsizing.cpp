@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -34,7 +34,7 @@ const QString FITTER_NAME = QStringLiteral("rowFitter");
 class RowMeasure
 {
 public:
-    explicit RowMeasure(QTableWidget *measured)
+    explicit RowMeasure(QTableView *measured)
         : table(measured)
     {
     }
@@ -65,8 +65,8 @@ public:
     // start (false where nothing changed): the rows in view come first.
     bool restartIfChanged()
     {
-        const int rows = table->rowCount();
-        const int columns = table->columnCount();
+        const int rows = table->model()->rowCount();
+        const int columns = table->model()->columnCount();
         if (rows == 0 || columns == 0)
             return false;
         const QList<int> room = availableWidths();
@@ -106,7 +106,7 @@ public:
     // (true) or the deadline passed.
     bool fitSome(const QDeadlineTimer &deadline)
     {
-        const int rows = table->rowCount();
+        const int rows = table->model()->rowCount();
         while (fitting && fitted < rows) {
             fitRow((firstFitted + fitted) % rows);
             ++fitted;
@@ -129,13 +129,13 @@ public:
     // rows not measured yet on, until done (true) or the deadline passed.
     bool measureColumns(const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever))
     {
-        const int columns = table->columnCount();
+        const int columns = table->model()->columnCount();
         if (widest.size() != columns) {
             widest = QList<qreal>(columns, 0);
             breaks = QList<bool>(columns, false);
             measuredRows = 0;
         }
-        const int rows = table->rowCount();
+        const int rows = table->model()->rowCount();
         while (measuredRows < rows) {
             for (int c = 0; c < columns; ++c) {
                 const Shape shape = cellShape(measuredRows, c);
@@ -154,7 +154,7 @@ public:
     // texts' shapes stay known.
     void rowsMoved()
     {
-        if (measuredRows < table->rowCount()) {
+        if (measuredRows < table->model()->rowCount()) {
             widest.clear();
             breaks.clear();
         }
@@ -248,7 +248,7 @@ private:
     // over whatever the viewport has left.
     QList<int> availableWidths() const
     {
-        const int columns = table->columnCount();
+        const int columns = table->model()->columnCount();
         const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
         QList<int> room(columns);
         for (int c = 0; c < columns; ++c)
@@ -263,10 +263,7 @@ private:
     // a date as the locale's short date for example, once per distinct value.
     Shape cellShape(int row, int column)
     {
-        const QTableWidgetItem *item = table->item(row, column);
-        if (!item)
-            return shapeOf(QString());
-        const QVariant value = item->data(Qt::DisplayRole);
+        const QVariant value = table->model()->index(row, column).data(Qt::DisplayRole);
         switch (value.userType()) {
         case QMetaType::QString:
             return shapeOf(*static_cast<const QString *>(value.constData()));
@@ -327,7 +324,7 @@ private:
         return shape;
     }
 
-    QTableWidget *table;
+    QTableView *table;
     QHash<QString, Shape> shapes;
     struct Kept {
         QString text;
@@ -354,7 +351,7 @@ private:
 class RowFitter : public QObject
 {
 public:
-    explicit RowFitter(QTableWidget *fitted)
+    explicit RowFitter(QTableView *fitted)
         : QObject(fitted)
         , table(fitted)
         , measure(fitted)
@@ -442,7 +439,7 @@ private:
             continuing.start(0);
     }
 
-    QTableWidget *table;
+    QTableView *table;
     RowMeasure measure;
     QTimer settle;
     QTimer continuing;
@@ -451,17 +448,17 @@ private:
 
 } // namespace
 
-void sizeRowsToContents(QTableWidget *table)
+void sizeRowsToContents(QTableView *table)
 {
     RowMeasure(table).fit();
 }
 
-void keepRowsFitted(QTableWidget *table)
+void keepRowsFitted(QTableView *table)
 {
     new RowFitter(table);
 }
 
-bool measureRowsAhead(QTableWidget *table, const QDeadlineTimer &deadline)
+bool measureRowsAhead(QTableView *table, const QDeadlineTimer &deadline)
 {
     auto *fitter = table->findChild<QObject *>(FITTER_NAME, Qt::FindDirectChildrenOnly);
     return !fitter || static_cast<RowFitter *>(fitter)->measureAhead(deadline);

@@ -1,22 +1,22 @@
 #pragma once
 
 class QDeadlineTimer;
-class QTableWidget;
+class QTableView;
 
 // Sizes every row of the table to its contents at the column widths it has
 // now, as QTableView::resizeRowsToContents does, without laying out every
 // cell of a long table: a row whose texts fit their columns line by line is
 // as tall as any other row with as many lines, so only rows that wrap are
 // laid out. Each distinct text is measured with the font once.
-void sizeRowsToContents(QTableWidget *table);
+void sizeRowsToContents(QTableView *table);
 
 // Keeps the rows fitted to their texts at the widths the table is really
 // shown with: when it is first shown, and again whenever the viewport or a
 // column changed width, once the layout has settled (not on every step of a
 // drag). Until the table is shown its rows keep the default height.
-void keepRowsFitted(QTableWidget *table);
+void keepRowsFitted(QTableView *table);
 
 // Measures the texts of a table kept fitted, ahead of its first showing,
 // until done (true) or the deadline passed; the table does so on its own
 // too, in slices, while the event loop is idle.
-[[nodiscard]] bool measureRowsAhead(QTableWidget *table, const QDeadlineTimer &deadline);
+[[nodiscard]] bool measureRowsAhead(QTableView *table, const QDeadlineTimer &deadline);

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -15,28 +15,29 @@ QString orderWords(Qt::SortOrder order)
                                        : QCoreApplication::translate("TableSorting", "descending");
 }
 
-void exposeOrder(QTableWidget *table, int sorted, Qt::SortOrder order)
+void exposeOrder(QTableView *table, int sorted, Qt::SortOrder order)
 {
-    for (int column = 0; column < table->columnCount(); ++column) {
-        QTableWidgetItem *header = table->horizontalHeaderItem(column);
-        if (!header)
-            continue;
-        header->setData(
-            Qt::AccessibleTextRole,
+    QAbstractItemModel *model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString header = model->headerData(column, Qt::Horizontal).toString();
+        model->setHeaderData(
+            column, Qt::Horizontal,
             column == sorted
                 //: A column's header as a screen reader says it: "Day, sorted descending".
-                ? QCoreApplication::translate("TableSorting", "%1, sorted %2").arg(header->text(), orderWords(order))
-                : QVariant());
+                ? QCoreApplication::translate("TableSorting", "%1, sorted %2").arg(header, orderWords(order))
+                : QVariant(),
+            Qt::AccessibleTextRole);
     }
-    const QTableWidgetItem *header = table->horizontalHeaderItem(sorted);
+    const QString header = model->headerData(sorted, Qt::Horizontal).toString();
     table->setAccessibleDescription(
-        header ? QCoreApplication::translate("TableSorting", "Sorted by %1, %2").arg(header->text(), orderWords(order))
-               : QString());
+        sorted >= 0 && sorted < model->columnCount()
+            ? QCoreApplication::translate("TableSorting", "Sorted by %1, %2").arg(header, orderWords(order))
+            : QString());
 }
 
 } // namespace
 
-void sortByKeys(QTableWidget *table)
+void sortByKeys(QTableView *table)
 {
     QHeaderView *header = table->horizontalHeader();
     QObject::connect(header, &QHeaderView::sortIndicatorChanged, table,
@@ -48,11 +49,11 @@ void sortByKeys(QTableWidget *table)
         auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | key), table, nullptr, nullptr, Qt::WidgetShortcut);
         const Qt::SortOrder chosen = order;
         QObject::connect(shortcut, &QShortcut::activated, table, [table, chosen] {
-            const int column = std::max(table->currentColumn(), 0);
+            const int column = std::max(table->currentIndex().column(), 0);
             table->sortByColumn(column, chosen);
             // The cell with the keyboard stays where it went, in sight.
-            if (QTableWidgetItem *current = table->currentItem())
-                table->scrollToItem(current);
+            if (table->currentIndex().isValid())
+                table->scrollTo(table->currentIndex());
             announceFocused(table);
         });
     }

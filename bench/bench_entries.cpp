@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -37,7 +37,7 @@ void fillEntries(benchmark::State &state)
     auto *entries = window->findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
     for (int i = 0; i < entries->count(); ++i)
         state.counters[entries->tabText(i).toStdString()] =
-            double(static_cast<QTableWidget *>(entries->widget(i))->rowCount());
+            double(static_cast<QTableView *>(entries->widget(i))->model()->rowCount());
 }
 
 // What a person waits for from building the tables to seeing the Moods
@@ -56,7 +56,7 @@ void fillAndShow(benchmark::State &state)
         window->fillEntries();
         tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
         entries->setCurrentIndex(0);
-        static_cast<QTableWidget *>(entries->currentWidget())->repaint();
+        static_cast<QTableView *>(entries->currentWidget())->repaint();
         QCoreApplication::processEvents();
     }
 }
@@ -105,7 +105,7 @@ void showAndScroll(benchmark::State &state)
         timer.start();
         tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
         entries->setCurrentIndex(0);
-        auto *table = static_cast<QTableWidget *>(entries->currentWidget());
+        auto *table = static_cast<QTableView *>(entries->currentWidget());
         table->repaint();
         longest = double(timer.nsecsElapsed()) / 1e6;
         QScrollBar *bar = table->verticalScrollBar();
@@ -135,7 +135,7 @@ void filterKeystrokes(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
         entries->setCurrentIndex(0);
-        auto *table = static_cast<QTableWidget *>(entries->currentWidget());
+        auto *table = static_cast<QTableView *>(entries->currentWidget());
         table->repaint();
         QEventLoop looking;
         QTimer::singleShot(300, &looking, &QEventLoop::quit);
@@ -151,7 +151,7 @@ void filterKeystrokes(benchmark::State &state)
             longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
         }
         state.counters["longest_step_ms"] = longest;
-        state.counters["rows"] = table->rowCount();
+        state.counters["rows"] = table->model()->rowCount();
     }
 }
 

@@ -31,7 +31,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -118,12 +118,12 @@ double heapMiB()
     return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-QTableWidget *moodsTable(MainWindow &window)
+QTableView *moodsTable(MainWindow &window)
 {
     auto *entries = window.findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
     for (int i = 0; i < entries->count(); ++i) {
         if (entries->tabText(i) == QLatin1String("Moods"))
-            return static_cast<QTableWidget *>(entries->widget(i));
+            return static_cast<QTableView *>(entries->widget(i));
     }
     return nullptr;
 }
@@ -347,8 +347,8 @@ int main(int argc, char **argv)
             window.fillEntries();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
-        QTableWidget *moods = moodsTable(window);
-        const int moodRows = moods->rowCount();
+        QTableView *moods = moodsTable(window);
+        const int moodRows = moods->model()->rowCount();
         const double columns = medianOf(3, [&] { moods->resizeColumnsToContents(); });
         // The first sort, as fillEntries does it: from the order of the list
         // (oldest first) to newest first.
@@ -359,7 +359,7 @@ int main(int argc, char **argv)
         }
         const double firstSort = median(firstSorts);
         std::vector<double> sorts;
-        for (int c = 0; c < moods->columnCount(); ++c)
+        for (int c = 0; c < moods->model()->columnCount(); ++c)
             sorts.push_back(
                 medianOf(3, [&] { moods->sortByColumn(c, c % 2 ? Qt::AscendingOrder : Qt::DescendingOrder); }));
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
@@ -368,18 +368,18 @@ int main(int argc, char **argv)
         QStringList otherSorts;
         qint64 cells = 0;
         for (int i = 0; i < entries->count(); ++i) {
-            auto *table = static_cast<QTableWidget *>(entries->widget(i));
-            cells += qint64(table->rowCount()) * table->columnCount();
+            auto *table = static_cast<QTableView *>(entries->widget(i));
+            cells += qint64(table->model()->rowCount()) * table->model()->columnCount();
             if (table == moods)
                 continue;
             double longest = 0;
-            for (int c = 0; c < table->columnCount(); ++c)
+            for (int c = 0; c < table->model()->columnCount(); ++c)
                 longest = std::max(longest, medianOf(3, [&] {
                                        table->sortByColumn(c, c % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
                                    }));
             otherSorts << QStringLiteral("%1 %2 rows, longest %3 ms")
                               .arg(entries->tabText(i))
-                              .arg(table->rowCount())
+                              .arg(table->model()->rowCount())
                               .arg(longest, 0, 'f', 0);
         }
         // The first showing of each table after a fresh open, as a person

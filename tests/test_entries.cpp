@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,27 +86,27 @@ QJsonObject fullContent()
     };
 }
 
-QStringList headers(const QTableWidget *table)
+QStringList headers(const QTableView *table)
 {
     QStringList out;
-    for (int c = 0; c < table->columnCount(); ++c)
-        out << table->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        out << table->model()->headerData(c, Qt::Horizontal).toString();
     return out;
 }
 
-QStringList column(const QTableWidget *table, int c)
+QStringList column(const QTableView *table, int c)
 {
     QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r)
-        out << table->item(r, c)->data(Qt::DisplayRole).toString();
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        out << table->model()->index(r, c).data(Qt::DisplayRole).toString();
     return out;
 }
 
-QStringList row(const QTableWidget *table, int r)
+QStringList row(const QTableView *table, int r)
 {
     QStringList out;
-    for (int c = 0; c < table->columnCount(); ++c)
-        out << table->item(r, c)->data(Qt::DisplayRole).toString();
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        out << table->model()->index(r, c).data(Qt::DisplayRole).toString();
     return out;
 }
 
@@ -149,7 +150,7 @@ private slots:
     void longTextsReadWhole();
 
 private:
-    QTableWidget *table(const QString &title) const;
+    QTableView *table(const QString &title) const;
     void open(const QJsonObject &content);
 
     QTemporaryDir dir;
@@ -180,11 +181,11 @@ void TestEntries::cleanup()
     delete window;
 }
 
-QTableWidget *TestEntries::table(const QString &title) const
+QTableView *TestEntries::table(const QString &title) const
 {
     for (int i = 0; i < entries->count(); ++i) {
         if (entries->tabText(i) == title)
-            return qobject_cast<QTableWidget *>(entries->widget(i));
+            return qobject_cast<QTableView *>(entries->widget(i));
     }
     return nullptr;
 }
@@ -225,7 +226,7 @@ void TestEntries::tablesByCategory()
     QList<int> counts;
     for (int i = 0; i < entries->count(); ++i) {
         titles << entries->tabText(i);
-        counts << qobject_cast<QTableWidget *>(entries->widget(i))->rowCount();
+        counts << qobject_cast<QTableView *>(entries->widget(i))->model()->rowCount();
     }
     QCOMPARE(titles, tabs);
     QCOMPARE(counts, rows);
@@ -234,9 +235,9 @@ void TestEntries::tablesByCategory()
 void TestEntries::tableSetup()
 {
     open(QJsonObject{{u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-10"_s}, {u"moods"_s, QJsonArray{}}});
-    QTableWidget *moods = table(u"Moods"_s);
+    QTableView *moods = table(u"Moods"_s);
     QVERIFY(moods);
-    QCOMPARE(moods->rowCount(), 0);
+    QCOMPARE(moods->model()->rowCount(), 0);
     QCOMPARE(headers(moods), (QStringList{u"Day"_s, u"Time"_s, u"Mood"_s, u"Energy"_s, u"Stress"_s}));
     QCOMPARE(moods->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(moods->selectionMode(), QAbstractItemView::NoSelection);
@@ -254,7 +255,7 @@ void TestEntries::tableSetup()
 void TestEntries::moodColumns()
 {
     open(fullContent());
-    QTableWidget *moods = table(u"Moods"_s);
+    QTableView *moods = table(u"Moods"_s);
     QCOMPARE(headers(moods), (QStringList{u"Day"_s, u"Time"_s, u"Mood"_s, u"Energy"_s, u"Stress"_s, u"Pain"_s,
                                           u"Slept"_s, u"Notes"_s}));
     // Newest first; the last of two values of one scale wins, yes/no for type 1.
@@ -264,8 +265,8 @@ void TestEntries::moodColumns()
              (QStringList{u"2026-03-03"_s, u"9:15 AM"_s, u"Very good"_s, u"10 %"_s, u"30 %"_s, u"3"_s, u""_s, u""_s}));
     QCOMPARE(row(moods, 2),
              (QStringList{u"2026-03-02"_s, u"8:00 AM"_s, u"Very bad"_s, u"9 %"_s, u"30 %"_s, u"9"_s, u"yes"_s, u""_s}));
-    QCOMPARE(moods->item(0, MoodTable::DayColumn)->data(Qt::DisplayRole).typeId(), QMetaType::QDate);
-    QCOMPARE(moods->item(0, MoodTable::DayColumn)->flags(), Qt::ItemIsEnabled);
+    QCOMPARE(moods->model()->index(0, MoodTable::DayColumn).data(Qt::DisplayRole).typeId(), QMetaType::QDate);
+    QCOMPARE(moods->model()->index(0, MoodTable::DayColumn).flags(), Qt::ItemIsEnabled);
 
     QJsonObject noNotes = fullContent();
     QJsonArray moodList = noNotes.value(u"moods"_s).toArray();
@@ -318,7 +319,7 @@ void TestEntries::sorting()
     QFETCH(int, shownColumn);
     QFETCH(QStringList, expected);
     open(fullContent());
-    QTableWidget *t = table(tab);
+    QTableView *t = table(tab);
     t->sortByColumn(sortColumn, Qt::SortOrder(order));
     QCOMPARE(column(t, shownColumn), expected);
 }
@@ -326,19 +327,19 @@ void TestEntries::sorting()
 void TestEntries::activityCells()
 {
     open(fullContent());
-    QTableWidget *plan = table(u"Energy plan"_s);
+    QTableView *plan = table(u"Energy plan"_s);
     QCOMPARE(headers(plan), (QStringList{u"Day"_s, u"Time"_s, u"Activity"_s, u"Energy"_s, u"Done"_s}));
     plan->sortByColumn(2, Qt::AscendingOrder);
     QCOMPARE(row(plan, 0), (QStringList{u"2026-03-02"_s, u"08:00"_s, u"Breakfast"_s, u"1"_s, u"yes"_s})); // duration 0
     QCOMPARE(row(plan, 2), (QStringList{u"2026-03-02"_s, u""_s, u"Nap"_s, u"-3"_s, u"no"_s}));            // no time
     QCOMPARE(row(plan, 3), (QStringList{u"2026-03-02"_s, u"09:30 (45 min)"_s, u"Walk"_s, u"-2"_s, u"yes"_s})); // both
-    QCOMPARE(plan->item(3, ActivityTable::EnergyColumn)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
+    QCOMPARE(plan->model()->index(3, ActivityTable::EnergyColumn).data(Qt::DisplayRole).typeId(), QMetaType::Int);
 }
 
 void TestEntries::triggerCells()
 {
     open(fullContent());
-    QTableWidget *triggers = table(u"Triggers"_s);
+    QTableView *triggers = table(u"Triggers"_s);
     QCOMPARE(headers(triggers), (QStringList{u"Day"_s, u"Time"_s, u"Triggers"_s, u"Strongest"_s, u"Notes"_s}));
     QCOMPARE(row(triggers, 0), (QStringList{u"2026-03-05"_s, u"12:00 PM"_s, u""_s, u"0"_s, u""_s}));
     QCOMPARE(row(triggers, 1), (QStringList{u"2026-03-02"_s, u"12:00 PM"_s, u"Noise 3, Work 7"_s, u"7"_s, u""_s}));
@@ -347,7 +348,7 @@ void TestEntries::triggerCells()
 void TestEntries::routineCells()
 {
     open(fullContent());
-    QTableWidget *routines = table(u"Routines"_s);
+    QTableView *routines = table(u"Routines"_s);
     QCOMPARE(headers(routines), (QStringList{u"Day"_s, u"Routine"_s, u"Steps done"_s}));
     QCOMPARE(row(routines, 0), (QStringList{u"2026-03-02"_s, u"Morning"_s, u"3 of 5"_s}));
     QCOMPARE(row(routines, 1), (QStringList{u"2026-03-01"_s, u"Morning"_s, u"5 of 5"_s}));
@@ -355,7 +356,7 @@ void TestEntries::routineCells()
 
 // The height that sizing the row to its contents gives at the widths the
 // table has now.
-static int contentHeight(QTableWidget *table, int row)
+static int contentHeight(QTableView *table, int row)
 {
     const int height = table->rowHeight(row);
     table->resizeRowToContents(row);
@@ -364,10 +365,10 @@ static int contentHeight(QTableWidget *table, int row)
     return wanted;
 }
 
-static QString unfittedRows(QTableWidget *table)
+static QString unfittedRows(QTableView *table)
 {
     QStringList rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
         const int wanted = contentHeight(table, r);
         if (table->rowHeight(r) != wanted)
             rows << QStringLiteral("row %1: %2 instead of %3").arg(r).arg(table->rowHeight(r)).arg(wanted);
@@ -378,10 +379,11 @@ static QString unfittedRows(QTableWidget *table)
 void TestEntries::notesMakeRowsTaller()
 {
     open(fullContent());
-    QTableWidget *moods = table(u"Moods"_s);
+    QTableView *moods = table(u"Moods"_s);
     window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
     // Two scales, Pain and Slept, before the notes.
-    QCOMPARE(moods->item(0, MoodTable::notesColumn(2))->text(), QStringLiteral("first line\nsecond line\nthird"));
+    QCOMPARE(moods->model()->index(0, MoodTable::notesColumn(2)).data().toString(),
+             QStringLiteral("first line\nsecond line\nthird"));
     QTRY_VERIFY(moods->rowHeight(0) > moods->rowHeight(1) * 2);
     moods->sortByColumn(0, Qt::AscendingOrder); // the tall row moves with its entry
     QVERIFY(moods->rowHeight(3) > moods->rowHeight(0) * 2);
@@ -406,17 +408,17 @@ void TestEntries::rowsFitTheShownWidths()
     tabs->setCurrentWidget(entriesPage);
 
     for (const char *title : {"Moods", "Triggers"}) {
-        QTableWidget *shown = table(QLatin1String(title));
+        QTableView *shown = table(QLatin1String(title));
         entries->setCurrentWidget(shown);
         int longRow = -1;
-        for (int r = 0; r < shown->rowCount(); ++r) {
-            if (shown->item(r, shown->columnCount() - 1)->text() == longNote)
+        for (int r = 0; r < shown->model()->rowCount(); ++r) {
+            if (shown->model()->index(r, shown->model()->columnCount() - 1).data().toString() == longNote)
                 longRow = r;
         }
         QVERIFY(longRow >= 0);
         QTRY_COMPARE(unfittedRows(shown), QString());
         int plain = shown->rowHeight(longRow);
-        for (int r = 0; r < shown->rowCount(); ++r)
+        for (int r = 0; r < shown->model()->rowCount(); ++r)
             plain = std::min(plain, shown->rowHeight(r));
         const int wide = shown->rowHeight(longRow);
         QVERIFY2(wide > 3 * plain, title);
@@ -474,9 +476,9 @@ void TestEntries::notesColumnReadable()
         {u"moods"_s, QJsonArray{withLong, withLink, mood(u"2026-03-02T08:00:00"_s, 1, 50, scales, u"short"_s)}}});
     window->resize(windowWidth, 700);
     window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
-    QTableWidget *moods = table(u"Moods"_s);
+    QTableView *moods = table(u"Moods"_s);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const int notes = moods->columnCount() - 1;
+    const int notes = moods->model()->columnCount() - 1;
     const int view = moods->viewport()->width();
     const int least = std::min(300, view / 3);
     QTRY_COMPARE(unfittedRows(moods), QString());
@@ -574,7 +576,7 @@ void TestEntries::sortedWhileMeasuredAhead()
 void TestEntries::rebuildAndClose()
 {
     open(fullContent());
-    QPointer<QTableWidget> old = table(u"Moods"_s);
+    QPointer<QTableView> old = table(u"Moods"_s);
     QJsonObject other = fullContent();
     other.remove(u"moods"_s);
     open(other);
@@ -584,17 +586,17 @@ void TestEntries::rebuildAndClose()
 
     window->menuBar()->actions().at(0)->menu()->actions().at(1)->trigger(); // File > Close
     QCOMPARE(entries->count(), 0);
-    QTRY_VERIFY(entries->findChildren<QTableWidget *>().isEmpty());
+    QTRY_VERIFY(entries->findChildren<QTableView *>().isEmpty());
 }
 
 // The tables and the report pages show a person's notes; no key or mouse
 // path may put them on the system clipboard, where other programs keep them.
-static QStringList shownRows(const QTableWidget *table, int column)
+static QStringList shownRows(const QTableView *table, int column)
 {
     QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
         if (!table->isRowHidden(r))
-            out << table->item(r, column)->data(Qt::DisplayRole).toString();
+            out << table->model()->index(r, column).data(Qt::DisplayRole).toString();
     }
     return out;
 }
@@ -637,7 +639,7 @@ void TestEntries::filter()
     QFETCH(QStringList, shown);
     open(fullContent());
     window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
-    QTableWidget *filtered = table(tab);
+    QTableView *filtered = table(tab);
     entries->setCurrentWidget(filtered);
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     auto *count = window->findChild<QLabel *>(u"filterCount"_s);
@@ -646,9 +648,9 @@ void TestEntries::filter()
     const QStringList all = shownRows(filtered, column);
     field->setText(text);
     QCOMPARE(shownRows(filtered, column), shown);
-    QCOMPARE(count->text(), shown.isEmpty()
-                                ? QStringLiteral("No entries match \u201c%1\u201d").arg(text)
-                                : QStringLiteral("%1 of %2 entries").arg(shown.size()).arg(filtered->rowCount()));
+    QCOMPARE(count->text(),
+             shown.isEmpty() ? QStringLiteral("No entries match \u201c%1\u201d").arg(text)
+                             : QStringLiteral("%1 of %2 entries").arg(shown.size()).arg(filtered->model()->rowCount()));
     field->clear();
     QCOMPARE(shownRows(filtered, column), all);
     QCOMPARE(count->text(), QString());
@@ -664,8 +666,8 @@ void TestEntries::filterKeysAndSort()
     tabs->setCurrentWidget(entriesPage);
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTableWidget *moods = table(u"Moods"_s);
-    QTableWidget *activities = table(u"Energy plan"_s);
+    QTableView *moods = table(u"Moods"_s);
+    QTableView *activities = table(u"Energy plan"_s);
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     // From the page's tab, as after Ctrl+Tab onto it, and from a table.
     tabs->tabBar()->setFocus();
@@ -703,7 +705,7 @@ void TestEntries::filterKeysAndSort()
 
     QTest::keyClick(field, Qt::Key_Escape);
     QCOMPARE(field->text(), QString());
-    QCOMPARE(shownRows(moods, MoodTable::DayColumn).size(), moods->rowCount());
+    QCOMPARE(shownRows(moods, MoodTable::DayColumn).size(), moods->model()->rowCount());
     entries->setCurrentWidget(activities);
     QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn).size(), 5);
 
@@ -712,14 +714,17 @@ void TestEntries::filterKeysAndSort()
     // click on a header.
     activities->setFocus();
     QTRY_VERIFY(activities->hasFocus());
-    activities->setCurrentCell(0, ActivityTable::ActivityColumn);
+    activities->setCurrentIndex(activities->model()->index(0, ActivityTable::ActivityColumn));
     QTest::keyClick(activities, Qt::Key_Up, Qt::AltModifier);
     QCOMPARE(column(activities, ActivityTable::ActivityColumn),
              (QStringList{u"Breakfast"_s, u"Call"_s, u"Nap"_s, u"Walk"_s, u"Work"_s}));
-    QCOMPARE(activities->currentColumn(), int(ActivityTable::ActivityColumn));
-    QCOMPARE(activities->horizontalHeaderItem(ActivityTable::ActivityColumn)->data(Qt::AccessibleTextRole).toString(),
+    QCOMPARE(activities->currentIndex().column(), int(ActivityTable::ActivityColumn));
+    QCOMPARE(activities->model()
+                 ->headerData(ActivityTable::ActivityColumn, Qt::Horizontal, Qt::AccessibleTextRole)
+                 .toString(),
              u"Activity, sorted ascending"_s);
-    QCOMPARE(activities->horizontalHeaderItem(ActivityTable::DayColumn)->data(Qt::AccessibleTextRole), QVariant());
+    QCOMPARE(activities->model()->headerData(ActivityTable::DayColumn, Qt::Horizontal, Qt::AccessibleTextRole),
+             QVariant());
     QCOMPARE(activities->accessibleDescription(), u"Sorted by Activity, ascending"_s);
     QTest::keyClick(activities, Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(column(activities, ActivityTable::ActivityColumn),
@@ -747,9 +752,9 @@ void TestEntries::filterIgnoresAccents()
                                              mood(u"2026-03-03T08:00:00"_s, 1, 50, {}, u"cafe at noon"_s),
                                              mood(u"2026-03-04T08:00:00"_s, 1, 50, {}, u"Straße"_s)}}});
     window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
-    QTableWidget *moods = table(u"Moods"_s);
+    QTableView *moods = table(u"Moods"_s);
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
-    const int notes = moods->columnCount() - 1;
+    const int notes = moods->model()->columnCount() - 1;
     field->setText(QStringLiteral("cafe"));
     QCOMPARE(shownRows(moods, notes), (QStringList{u"cafe at noon"_s, u"Im Café gewesen"_s}));
     field->setText(QStringLiteral("CAFÉ"));
@@ -799,16 +804,16 @@ void TestEntries::filterByWhatTheEntryHolds()
             mood(QStringLiteral("2026-03-%1T08:00:00").arg(i + 1, 2, 10, QLatin1Char('0')), 1, 50, {}, notes.at(i)));
     open(QJsonObject{{u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-31"_s}, {u"moods"_s, moods}});
     window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
-    QTableWidget *table = this->table(u"Moods"_s);
+    QTableView *table = this->table(u"Moods"_s);
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     auto *count = window->findChild<QLabel *>(u"filterCount"_s);
     field->setText(text);
     QList<int> shown;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
         if (table->isRowHidden(row))
             continue;
         // The rows are newest first; the notes' order is the days'.
-        shown << table->item(row, MoodTable::DayColumn)->data(Qt::DisplayRole).toDate().day() - 1;
+        shown << table->model()->index(row, MoodTable::DayColumn).data(Qt::DisplayRole).toDate().day() - 1;
     }
     std::sort(shown.begin(), shown.end());
     QCOMPARE(shown, found);
@@ -850,9 +855,9 @@ void TestEntries::nothingReachesTheClipboard()
     tabs->setCurrentWidget(entriesPage);
     for (int i = 0; i < entries->count(); ++i) {
         entries->setCurrentIndex(i);
-        auto *table = static_cast<QTableWidget *>(entries->widget(i));
+        auto *table = static_cast<QTableView *>(entries->widget(i));
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        for (int c = 0; c < table->columnCount(); ++c) {
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
             const QPoint cell = table->visualRect(table->model()->index(0, c)).center();
             QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
             QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
@@ -895,7 +900,7 @@ void TestEntries::tablesForScreenReaders()
 {
     open(fullContent());
     for (const char *title : {"Moods", "Triggers", "Energy plan", "Routines"}) {
-        QTableWidget *shown = table(QLatin1String(title));
+        QTableView *shown = table(QLatin1String(title));
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(shown);
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(title));
@@ -904,7 +909,7 @@ void TestEntries::tablesForScreenReaders()
         QCOMPARE(cells->columnDescription(0), QStringLiteral("Day"));
         QAccessibleInterface *cell = cells->cellAt(0, 1);
         QVERIFY(cell);
-        QCOMPARE(cell->text(QAccessible::Name), shown->item(0, 1)->text());
+        QCOMPARE(cell->text(QAccessible::Name), shown->model()->index(0, 1).data().toString());
     }
 
     // Tab leaves a table at once, Shift+Tab comes back; the arrows stay inside.
@@ -912,12 +917,12 @@ void TestEntries::tablesForScreenReaders()
     entries->setCurrentWidget(table(u"Moods"_s));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTableWidget *moods = table(u"Moods"_s);
+    QTableView *moods = table(u"Moods"_s);
     moods->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), moods);
-    moods->setCurrentCell(0, 0);
+    moods->setCurrentIndex(moods->model()->index(0, 0));
     QTest::keyClick(moods, Qt::Key_Right);
-    QCOMPARE(moods->currentColumn(), 1);
+    QCOMPARE(moods->currentIndex().column(), 1);
     QCOMPARE(QApplication::focusWidget(), moods);
     QTest::keyClick(moods, Qt::Key_Tab);
     QVERIFY2(QApplication::focusWidget() != moods, "Tab moved from cell to cell");
@@ -989,19 +994,19 @@ void TestEntries::longTextsReadWhole()
                     {u"to"_s, u"2026-03-10"_s},
                     {u"moods"_s, QJsonArray{withWords, withRun, mood(u"2026-03-02T08:00:00"_s, 1, 50, {}, u"short"_s)}},
                     {u"aboutMe"_s, QJsonArray{QJsonObject{{u"heading"_s, u"Me"_s}, {u"text"_s, about}}}}});
-    QTableWidget *moods = table(u"Moods"_s);
+    QTableView *moods = table(u"Moods"_s);
     QVERIFY(moods);
     auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentWidget(entriesPage);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const int notes = moods->columnCount() - 1;
+    const int notes = moods->model()->columnCount() - 1;
     // The run gets places to break every 60 characters; the reader shows it as written.
     QCOMPARE(column(moods, notes),
              QStringList({words.left(9999) + QStringLiteral(" \u2026"),
                           withLineBreaks(run, 60).left(10000) + QStringLiteral(" \u2026"), u"short"_s}));
-    QCOMPARE(moods->item(0, notes)->data(Qt::ToolTipRole).toString(),
+    QCOMPARE(moods->model()->index(0, notes).data(Qt::ToolTipRole).toString(),
              QStringLiteral("Double-click or press Return to read the whole text."));
-    QVERIFY(!moods->item(2, notes)->data(Qt::ToolTipRole).isValid());
+    QVERIFY(!moods->model()->index(2, notes).data(Qt::ToolTipRole).isValid());
 
     auto readerText = [](TextReader *reader) {
         QString whole;
@@ -1014,7 +1019,7 @@ void TestEntries::longTextsReadWhole()
         return readers.size() == 1 ? readers.first() : nullptr;
     };
     moods->setFocus();
-    moods->setCurrentCell(0, notes);
+    moods->setCurrentIndex(moods->model()->index(0, notes));
     QTest::keyClick(moods, Qt::Key_Return);
     TextReader *reader = onlyReader();
     QVERIFY(reader);
@@ -1045,9 +1050,9 @@ void TestEntries::longTextsReadWhole()
     QTest::keyClick(reader, Qt::Key_Escape);
     QTRY_VERIFY(window->findChildren<TextReader *>().isEmpty());
 
-    moods->setCurrentCell(2, notes);
+    moods->setCurrentIndex(moods->model()->index(2, notes));
     QTest::keyClick(moods, Qt::Key_Return);
-    moods->setCurrentCell(0, 0);
+    moods->setCurrentIndex(moods->model()->index(0, 0));
     QTest::keyClick(moods, Qt::Key_Return);
     QVERIFY(window->findChildren<TextReader *>().isEmpty());
 

@@ -31,6 +31,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -611,7 +612,7 @@ void TestOpenFile::closeResetsEverything()
     QCOMPARE(timeline->fullWidth(), 600);
     QVERIFY(!timeline->selection().isValid());
     // The removed tables are deleted by the event loop, not at once.
-    QTRY_VERIFY(entries->findChildren<QTableWidget *>().isEmpty());
+    QTRY_VERIFY(entries->findChildren<QTableView *>().isEmpty());
 }
 
 void TestOpenFile::tabsByCategory_data()
