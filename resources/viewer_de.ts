@@ -495,7 +495,6 @@
     <name>EntriesBuild</name>
     <message>
         <source>Day</source>
-        <extracomment>&quot;Energy&quot; is a column of the Moods table (the energy felt, in percent), of the Energy plan table (an activity&apos;s energy cost in units) and a series of the chart: one word for all three.</extracomment>
         <translation>Tag</translation>
     </message>
     <message>
@@ -508,6 +507,7 @@
     </message>
     <message>
         <source>Energy</source>
+        <extracomment>&quot;Energy&quot; is a column of the Moods table (the energy felt, in percent), of the Energy plan table (an activity&apos;s energy cost in units) and a series of the chart: one word for all three.</extracomment>
         <translation>Energie</translation>
     </message>
     <message>
