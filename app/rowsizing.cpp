@@ -293,16 +293,22 @@ private:
     // The cells share their texts (a time, a percent, a name, a note written
     // again are one text), so a text is first found by where it is kept,
     // without reading it; the copy kept beside the shape keeps that place
-    // from holding another text later.
+    // from holding another text later. A text made for this one look (its
+    // only owner the value asked for) is found by what it says: kept by
+    // place, every new one would stay here.
     Shape shapeOf(const QString &text)
     {
-        const auto kept = byPlace.constFind(text.constData());
-        if (kept != byPlace.constEnd() && kept->text.size() == text.size())
-            return kept->shape;
+        const bool shared = !text.isDetached();
+        if (shared) {
+            const auto kept = byPlace.constFind(text.constData());
+            if (kept != byPlace.constEnd() && kept->text.size() == text.size())
+                return kept->shape;
+        }
         auto it = shapes.constFind(text);
         if (it == shapes.constEnd())
             it = shapes.insert(text, measured(text));
-        byPlace.insert(text.constData(), {text, *it});
+        if (shared)
+            byPlace.insert(text.constData(), {text, *it});
         return *it;
     }
 
