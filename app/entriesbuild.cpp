@@ -235,6 +235,12 @@ void EntriesBuild::planTriggers()
     const ExportData *shown = &data;
     const std::shared_ptr<EntriesTexts> cells = texts;
     auto trigger = [shown](int record) -> const TriggerEntry & { return shown->triggers.at(record); };
+    auto strongest = [trigger](int record) {
+        int most = 0;
+        for (const TriggerItem &item : trigger(record).items)
+            most = std::max(most, item.intensity);
+        return most;
+    };
     QList<EntriesColumn> columns{
         numberColumn(
             tr("Day"), [trigger](int record) { return QVariant(trigger(record).stamp.date()); },
@@ -248,19 +254,8 @@ void EntriesBuild::planTriggers()
                        return items.join(QStringLiteral(", "));
                    }),
         numberColumn(
-            tr("Strongest"),
-            [trigger](int record) {
-                int strongest = 0;
-                for (const TriggerItem &item : trigger(record).items)
-                    strongest = std::max(strongest, item.intensity);
-                return QVariant(strongest);
-            },
-            [trigger](int record) {
-                int strongest = 0;
-                for (const TriggerItem &item : trigger(record).items)
-                    strongest = std::max(strongest, item.intensity);
-                return qint64(strongest);
-            }),
+            tr("Strongest"), [strongest](int record) { return QVariant(strongest(record)); },
+            [strongest](int record) { return qint64(strongest(record)); }),
     };
     if (data.notesShared)
         columns << notesColumn(tr("Notes"), [trigger](int record) -> const QString & { return trigger(record).notes; });
