@@ -121,11 +121,6 @@ EntriesBuild::EntriesBuild(const ExportData &shown, QTabWidget *shownTables, Ent
     , readWholeText(std::move(readWhole))
     , texts(std::make_shared<EntriesTexts>())
 {
-    while (tables->count() > 0) {
-        QWidget *table = tables->widget(0);
-        tables->removeTab(0);
-        table->deleteLater();
-    }
     // Another file's tables, or none: a filter typed for the last one goes.
     filter->field()->clear();
 
@@ -191,17 +186,24 @@ void EntriesBuild::plan(const QString &name, const QList<EntriesColumn> &columns
     steps.push_back([table](const QDeadlineTimer &deadline) { return measureRowsAhead(table, deadline); });
 }
 
+// The day and the time of an entry's stamp; the day sorts by the whole stamp.
+QList<EntriesColumn> EntriesBuild::stampColumns(const std::function<const QDateTime &(int)> &stamp) const
+{
+    const std::shared_ptr<EntriesTexts> cells = texts;
+    return {numberColumn(
+                tr("Day"), [stamp](int record) { return QVariant(stamp(record).date()); },
+                [stamp](int record) { return stamp(record).toMSecsSinceEpoch(); }),
+            textColumn(tr("Time"), [stamp, cells](int record) { return cells->shortTime(stamp(record)); })};
+}
+
 void EntriesBuild::planMoods()
 {
     const ExportData *shown = &data;
     const std::shared_ptr<EntriesTexts> cells = texts;
     const QStringList scales = data.scaleNames();
     auto mood = [shown](int record) -> const MoodEntry & { return shown->moods.at(record); };
-    QList<EntriesColumn> columns{
-        numberColumn(
-            tr("Day"), [mood](int record) { return QVariant(mood(record).stamp.date()); },
-            [mood](int record) { return mood(record).stamp.toMSecsSinceEpoch(); }),
-        textColumn(tr("Time"), [mood, cells](int record) { return cells->shortTime(mood(record).stamp); }),
+    QList<EntriesColumn> columns = stampColumns([mood](int record) -> const QDateTime & { return mood(record).stamp; });
+    columns << QList<EntriesColumn>{
         numberColumn(
             tr("Mood"), [mood, cells](int record) { return QVariant(cells->emotionName(mood(record).emotion)); },
             [mood](int record) { return mood(record).emotion; }),
@@ -233,7 +235,6 @@ void EntriesBuild::planMoods()
 void EntriesBuild::planTriggers()
 {
     const ExportData *shown = &data;
-    const std::shared_ptr<EntriesTexts> cells = texts;
     auto trigger = [shown](int record) -> const TriggerEntry & { return shown->triggers.at(record); };
     auto strongest = [trigger](int record) {
         int most = 0;
@@ -241,11 +242,9 @@ void EntriesBuild::planTriggers()
             most = std::max(most, item.intensity);
         return most;
     };
-    QList<EntriesColumn> columns{
-        numberColumn(
-            tr("Day"), [trigger](int record) { return QVariant(trigger(record).stamp.date()); },
-            [trigger](int record) { return trigger(record).stamp.toMSecsSinceEpoch(); }),
-        textColumn(tr("Time"), [trigger, cells](int record) { return cells->shortTime(trigger(record).stamp); }),
+    QList<EntriesColumn> columns =
+        stampColumns([trigger](int record) -> const QDateTime & { return trigger(record).stamp; });
+    columns << QList<EntriesColumn>{
         textColumn(tr("Triggers"),
                    [trigger](int record) {
                        QStringList items;

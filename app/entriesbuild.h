@@ -39,6 +39,7 @@ public:
 
 private:
     void plan(const QString &name, const QList<EntriesColumn> &columns, int records, bool notes);
+    [[nodiscard]] QList<EntriesColumn> stampColumns(const std::function<const QDateTime &(int)> &stamp) const;
     void planMoods();
     void planTriggers();
     void planActivities();

@@ -119,10 +119,8 @@ void EntriesModel::sort(int column, Qt::SortOrder order)
             std::stable_sort(rows.begin(), rows.end(), [&keys](int a, int b) { return keys[b] < keys[a]; });
     } else {
         std::vector<QString> keys(static_cast<size_t>(records));
-        for (int record = 0; record < records; ++record) {
-            const QVariant key = kind.text ? QVariant(kind.text(record)) : kind.shown(record);
-            keys[size_t(record)] = key.toString();
-        }
+        for (int record = 0; record < records; ++record)
+            keys[size_t(record)] = kind.text ? kind.text(record) : kind.shown(record).toString();
         if (order == Qt::AscendingOrder)
             std::stable_sort(rows.begin(), rows.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
         else

@@ -521,11 +521,12 @@ void MainWindow::showTablesWhenBuilt()
 
 bool MainWindow::pagesReady() const
 {
-    return reportsPrepared && !tablesToBuild && !entriesBuild && !preparing->isActive();
+    return reportsPrepared && !tablesToBuild && !entriesBuild;
 }
 
 void MainWindow::startEntriesBuild()
 {
+    discardTables();
     entriesBuild = std::make_unique<EntriesBuild>(
         exportData, entriesTabs, entriesFilter,
         [this](const QString &title, const QString &text) { readWholeText(title, text); });
