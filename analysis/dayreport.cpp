@@ -55,7 +55,7 @@ QString dayHtml(const ExportData &data, const QDate &day)
             for (const ScaleValue &scale : mood.scales) {
                 // One substitution pass each, so a "%1" in a scale's name stays as typed.
                 const QString name = isolated(scale.name);
-                items << (scale.type == 1 ? QStringLiteral("%1: %2").arg(name, yesNo(scale.value != 0))
+                items << (scale.isYesNo() ? QStringLiteral("%1: %2").arg(name, yesNo(scale.value != 0))
                                           : QStringLiteral("%1: %2/10").arg(name, QString::number(scale.value)));
             }
             moods += QStringLiteral("<tr><td></td><td colspan=\"3\" class=\"muted\">%1</td></tr>")

@@ -103,19 +103,18 @@ QString moodsSection(const ExportData &data)
                          true);
         for (const QString &name : scales) {
             QList<double> values;
-            int type = 0; // the last matching value decides how the scale is read
+            bool yesNo = false; // the last matching value decides how the scale is read
             for (const MoodEntry &mood : data.moods) {
                 for (const ScaleValue &scale : mood.scales) {
                     if (scale.name == name) {
                         values.append(scale.value);
-                        type = scale.type;
+                        yesNo = scale.isYesNo();
                     }
                 }
             }
             const QString value =
-                type == 1
-                    ? QCoreApplication::translate("Analysis", "yes: %1").arg(percentText(mean(values) * 100.0))
-                    : QCoreApplication::translate("Analysis", "average %1 of 10").arg(decimalText(mean(values), 1));
+                yesNo ? QCoreApplication::translate("Analysis", "yes: %1").arg(percentText(mean(values) * 100.0))
+                      : QCoreApplication::translate("Analysis", "average %1 of 10").arg(decimalText(mean(values), 1));
             html += tableRow({escapeHtml(name), QString::number(values.size()), value}, false);
         }
         html += QStringLiteral("</table>");

@@ -1,8 +1,8 @@
-#include "app/application.h"
 #include "app/config.h"
-#include "app/mainwindow.h"
-#include "app/platform.h"
-#include "app/startup.h"
+#include "app/platform/platform.h"
+#include "app/window/application.h"
+#include "app/window/mainwindow.h"
+#include "app/window/startup.h"
 
 #include <QIcon>
 #include <QLocale>

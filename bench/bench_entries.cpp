@@ -1,7 +1,7 @@
 // The Entries page of a 10-year export with 10 moods a day: building the
 // tables, and showing the Moods table and scrolling it to its end.
 
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "crypto/cryptolibrary.h"
 #include "tools/exportwriter.h"
 

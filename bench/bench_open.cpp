@@ -13,7 +13,7 @@
 //
 //   build/bench/bench_open [YEARS...]     (default 1 3 10 30)
 
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "bench/hmacfloor.h"
 #include "crypto/cryptolibrary.h"
 #include "tools/exportwriter.h"

@@ -3,9 +3,6 @@
 #include "data/exportdata.h"
 
 #include <QByteArrayView>
-#include <QDate>
-#include <QDateTime>
-#include <QString>
 
 #include <optional>
 
@@ -21,9 +18,3 @@
 // before. Where it answers, the result and the records are the ones the
 // toolkit's reader gives.
 [[nodiscard]] std::optional<LoadResult> readContentDirectly(QByteArrayView json, ExportData &data);
-
-// The values of the content's texts, read as both readers read them.
-// A stamp without a zone is kept as written, as a wall-clock time that no zone
-// shifts; an invalid stamp or date is null.
-[[nodiscard]] QDateTime stampFromText(const QString &text);
-[[nodiscard]] QDate dateFromText(const QString &text);

@@ -4,6 +4,7 @@
 #include "data/contentreader.h"
 #include "data/dataexportformat.h"
 #include "data/inflate.h"
+#include "data/stamps.h"
 #include "data/textpool.h"
 
 #include <QJsonArray>

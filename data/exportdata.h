@@ -8,9 +8,15 @@
 #include <QStringList>
 
 struct ScaleValue {
+    // The kind of scale as the file gives it: a yes/no scale, or any other
+    // number for a numeric one (kept as written).
+    static constexpr int YES_NO_TYPE = 1;
+
     QString name;
-    int type = 0; // 1 is a yes/no scale; other kinds are numeric
+    int type = 0;
     int value = 0;
+
+    [[nodiscard]] bool isYesNo() const { return type == YES_NO_TYPE; }
 };
 
 struct MoodEntry {

@@ -590,6 +590,13 @@
     </message>
 </context>
 <context>
+    <name>EntriesPage</name>
+    <message>
+        <source>Preparing the tables…</source>
+        <translation>Die Tabellen werden vorbereitet …</translation>
+    </message>
+</context>
+<context>
     <name>GoToDateDialog</name>
     <message>
         <source>Go to date</source>
@@ -717,32 +724,8 @@ Password for &quot;%1&quot;:</source>
 Passwort für „%1“:</translation>
     </message>
     <message>
-        <source>Overview</source>
-        <translation>Übersicht</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <source>Patterns</source>
-        <translation>Muster</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Einträge</translation>
-    </message>
-    <message>
-        <source>About me</source>
-        <translation>Das bin ich</translation>
-    </message>
-    <message>
         <source>Double-click or press Return to read the whole text.</source>
         <translation>Doppelklicke oder drücke die Eingabetaste, um den ganzen Text zu lesen.</translation>
-    </message>
-    <message>
-        <source>Whole text</source>
-        <translation>Ganzer Text</translation>
     </message>
     <message>
         <source>&amp;Keyboard shortcuts</source>
@@ -763,22 +746,6 @@ Passwort für „%1“:</translation>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>Overview report</source>
-        <translation>Übersichtsbericht</translation>
-    </message>
-    <message>
-        <source>Patterns report</source>
-        <translation>Musterbericht</translation>
-    </message>
-    <message>
-        <source>About me texts</source>
-        <translation>Texte „Das bin ich“</translation>
-    </message>
-    <message>
-        <source>Preparing the tables…</source>
-        <translation>Die Tabellen werden vorbereitet …</translation>
     </message>
 </context>
 <context>
@@ -877,6 +844,45 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
     <message>
         <source>the page could not be written into the temporary folder (is it writable, and is there room?)</source>
         <translation>Die Seite konnte nicht in den Ordner für temporäre Dateien geschrieben werden (ist er beschreibbar, und ist genug Platz?)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPages</name>
+    <message>
+        <source>Overview report</source>
+        <translation>Übersichtsbericht</translation>
+    </message>
+    <message>
+        <source>Patterns report</source>
+        <translation>Musterbericht</translation>
+    </message>
+    <message>
+        <source>About me texts</source>
+        <translation>Texte „Das bin ich“</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>Das bin ich</translation>
+    </message>
+    <message>
+        <source>Whole text</source>
+        <translation>Ganzer Text</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
 // The Entries page: which tables exist, their columns and cells, and how they sort.
 
-#include "app/entriescolumns.h"
-#include "app/mainwindow.h"
-#include "app/rowsizing.h"
-#include "app/textreader.h"
+#include "app/dialogs/textreader.h"
+#include "app/entries/entriescolumns.h"
+#include "app/entries/rowfitter.h"
+#include "app/window/mainwindow.h"
 #include "data/textlayout.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"

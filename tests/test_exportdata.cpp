@@ -5,6 +5,7 @@
 #include "data/contentreader.h"
 #include "data/exportdata.h"
 #include "data/inflate.h"
+#include "data/stamps.h"
 #include "support/fixtures.h"
 #include "support/records.h"
 #include "tools/exportwriter.h"

@@ -3,7 +3,7 @@
 // small contents are files in tests/data/hostile/; the large ones are made
 // by the make_large.py beside them, since committing them would be large.
 
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "support/exports.h"
 #include "support/fixtures.h"
 #include "support/pages.h"

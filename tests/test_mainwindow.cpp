@@ -1,10 +1,10 @@
 // The main window's frame: menus, welcome page, status text, title, About box
 // and which drags it accepts.
 
-#include "app/mainwindow.h"
-#include "app/readingview.h"
-#include "app/shortcutswindow.h"
-#include "app/wheelzoom.h"
+#include "app/dialogs/shortcutswindow.h"
+#include "app/pages/readingview.h"
+#include "app/pages/wheelzoom.h"
+#include "app/window/mainwindow.h"
 #include "support/modalwatcher.h"
 #include "support/pages.h"
 #include "support/records.h"

@@ -1,11 +1,11 @@
 // Opening and closing a file end to end, driven as a person would: the
 // password dialog is answered and the message boxes are read and dismissed.
 
-#include "app/filereading.h"
-#include "app/gotodatedialog.h"
-#include "app/mainwindow.h"
-#include "app/openfiledialog.h"
-#include "app/shortcutswindow.h"
+#include "app/dialogs/gotodatedialog.h"
+#include "app/dialogs/openfiledialog.h"
+#include "app/dialogs/shortcutswindow.h"
+#include "app/window/filereading.h"
+#include "app/window/mainwindow.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
 #include "support/pages.h"

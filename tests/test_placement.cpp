@@ -2,8 +2,8 @@
 // environment: a laptop's 1366 x 768, and 1600 x 1000 at scale factor 2
 // (800 x 500 in the toolkit's pixels); both with window frames.
 
-#include "app/mainwindow.h"
-#include "app/shortcutswindow.h"
+#include "app/dialogs/shortcutswindow.h"
+#include "app/window/mainwindow.h"
 #include "support/exports.h"
 #include "support/pages.h"
 

@@ -2,8 +2,8 @@
 // in a dark one: the contrast of each line of text against what it is drawn
 // on, measured from the pixels of the rendered pages, is at least 4.5:1.
 
-#include "app/mainwindow.h"
-#include "app/textreader.h"
+#include "app/dialogs/textreader.h"
+#include "app/window/mainwindow.h"
 #include "support/exports.h"
 #include "support/pages.h"
 #include "timeline/timelinewidget.h"

@@ -1,10 +1,10 @@
 // Start-up: the catalogue choice, the file to open at start, and the
 // operating system's requests to open a document.
 
-#include "app/application.h"
-#include "app/mainwindow.h"
-#include "app/platform.h"
-#include "app/startup.h"
+#include "app/platform/platform.h"
+#include "app/window/application.h"
+#include "app/window/mainwindow.h"
+#include "app/window/startup.h"
 #include "support/modalwatcher.h"
 
 #include <QDir>

@@ -80,7 +80,7 @@ void TimelineWidget::paintEvent(QPaintEvent *event)
         for (const QDate &day : {selectedDay, hoveredDay}) {
             if (!day.isValid() || day < exportData->from || day > exportData->to)
                 continue;
-            const QRect column = QRect(columnLeft(day), measures.top, pixelsPerDay, height() - 44) & exposed;
+            const QRect column = QRect(dayScale().columnLeft(day), measures.top, pixelsPerDay, height() - 44) & exposed;
             if (column.isEmpty())
                 continue;
             // At a fractional scale factor the column's edges fall inside
@@ -165,7 +165,7 @@ void TimelineWidget::paintTints(QPainter &painter, const QRect &exposed, bool ma
     const QColor hover = withAlpha(highlight, 0.08);
     const QDate last = lastDayBefore(exposed.right());
     for (QDate day = firstDayFrom(exposed.left()); day <= last; day = day.addDays(1)) {
-        const QRect column(columnLeft(day), measures.top, pixelsPerDay, height() - 44);
+        const QRect column(dayScale().columnLeft(day), measures.top, pixelsPerDay, height() - 44);
         if (day.dayOfWeek() >= 6)
             fillColumn(painter, column, weekend);
         if (!marks)
@@ -231,28 +231,14 @@ void TimelineWidget::invalidateLayer()
 
 QDate TimelineWidget::firstDayFrom(int x) const
 {
-    return exportData->from.addDays(std::max<qint64>(0, (qint64(x) - measures.left) / pixelsPerDay));
+    return std::max(exportData->from, dayScale().dayAt(x));
 }
 
 QDate TimelineWidget::lastDayBefore(int x) const
 {
     if (x < measures.left)
         return exportData->from.addDays(-1);
-    return std::min(exportData->to, exportData->from.addDays((qint64(x) - measures.left) / pixelsPerDay));
-}
-
-// Entries outside the period keep their place on the same scale, left of its
-// first column or right of its last, so the day of x is not bounded by it.
-QDate TimelineWidget::dayOfColumnAt(int x) const
-{
-    const qint64 offset = qint64(x) - measures.left;
-    const qint64 floored = offset >= 0 ? offset / pixelsPerDay : -((-offset + pixelsPerDay - 1) / pixelsPerDay);
-    return exportData->from.addDays(floored);
-}
-
-int TimelineWidget::columnLeft(const QDate &day) const
-{
-    return measures.left + int(exportData->from.daysTo(day)) * pixelsPerDay;
+    return std::min(exportData->to, dayScale().dayAt(x));
 }
 
 // Everything but the texts that does not depend on the pointer or the scroll
@@ -282,7 +268,7 @@ void TimelineWidget::paintLayer(QPainter &painter, const QRect &area) const
     const QDate lastMarked = lastDayBefore(area.right() + 1);
     for (QDate day = firstDayFrom(area.left()); day <= lastMarked; day = day.addDays(1)) {
         if (day.day() == 1 || day == shown.from)
-            painter.drawLine(columnLeft(day), measures.top - 8, columnLeft(day), H - 10);
+            painter.drawLine(dayScale().columnLeft(day), measures.top - 8, dayScale().columnLeft(day), H - 10);
     }
 
     // The mood days whose points or line segments can reach the area: those
@@ -293,8 +279,8 @@ void TimelineWidget::paintLayer(QPainter &painter, const QRect &area) const
     // further out matters, however sparse the moods of a long period are.
     constexpr int REACH = 8;
     constexpr int NEIGHBOURS = 2 * (MAX_BRIDGED_DAYS + 1);
-    const auto moodDays = shown.days.lowerBound(dayOfColumnAt(area.left() - REACH).addDays(-NEIGHBOURS));
-    const auto moodDaysEnd = shown.days.upperBound(dayOfColumnAt(area.right() + REACH).addDays(NEIGHBOURS));
+    const auto moodDays = shown.days.lowerBound(dayScale().dayAt(area.left() - REACH).addDays(-NEIGHBOURS));
+    const auto moodDaysEnd = shown.days.upperBound(dayScale().dayAt(area.right() + REACH).addDays(NEIGHBOURS));
 
     // Well-being last, so it lies on top.
     for (Series series : {Stress, Energy, WellBeing}) {
@@ -333,8 +319,8 @@ void TimelineWidget::paintLayer(QPainter &painter, const QRect &area) const
     auto bar = [&](const QRect &band, const QDate &day, int height) {
         return QRect(xForDay(day) - ppd / 2 + inset, band.bottom() - height, barWidth, height);
     };
-    const auto barsFrom = shown.days.lowerBound(dayOfColumnAt(area.left()));
-    const auto barsTo = shown.days.upperBound(dayOfColumnAt(area.right()));
+    const auto barsFrom = shown.days.lowerBound(dayScale().dayAt(area.left()));
+    const auto barsTo = shown.days.upperBound(dayScale().dayAt(area.right()));
 
     if (isShown(Triggers)) {
         const QRect band = triggerRect();
@@ -404,7 +390,7 @@ void TimelineWidget::paintDayLabels(QPainter &painter, const QRect &exposed) con
                 && qint64(day.daysTo(nextMonth)) * ppd < 4 + metrics.horizontalAdvance(name) + labelGap;
             if (!crowded) {
                 painter.setPen(text);
-                painter.drawText(QPoint(columnLeft(day) + 4, measures.top - 14), name);
+                painter.drawText(QPoint(dayScale().columnLeft(day) + 4, measures.top - 14), name);
             }
         }
         const bool numbered = ppd >= 22 || (ppd >= 10 && day.dayOfWeek() == 1);

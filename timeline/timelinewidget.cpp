@@ -154,18 +154,23 @@ QRect TimelineWidget::planRect() const
     return QRect(measures.left, height() - 56, width() - measures.left - RIGHT_MARGIN, BAND_HEIGHT);
 }
 
+DayScale TimelineWidget::dayScale() const
+{
+    return {exportData ? exportData->from : QDate(), measures.left, pixelsPerDay};
+}
+
 int TimelineWidget::xForDay(const QDate &day) const
 {
     if (!exportData)
         return measures.left;
-    return measures.left + int(exportData->from.daysTo(day)) * pixelsPerDay + pixelsPerDay / 2;
+    return dayScale().centre(day);
 }
 
 QDate TimelineWidget::dayAt(int x) const
 {
     if (!exportData || x < measures.left || !exportData->loaded)
         return QDate();
-    const QDate day = exportData->from.addDays((x - measures.left) / pixelsPerDay);
+    const QDate day = dayScale().dayAt(x);
     return day > exportData->to ? QDate() : day;
 }
 
@@ -334,7 +339,5 @@ void TimelineWidget::updateColumn(const QDate &day)
 {
     if (!day.isValid() || !hasData())
         return;
-    update(QRect(measures.left + int(exportData->from.daysTo(day)) * pixelsPerDay, measures.top, pixelsPerDay,
-                 height() - 44)
-               .adjusted(-1, -1, 1, 1));
+    update(QRect(dayScale().columnLeft(day), measures.top, pixelsPerDay, height() - 44).adjusted(-1, -1, 1, 1));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "timeline/dayscale.h"
 #include "timeline/timelinegeometry.h"
 
 #include <QColor>
@@ -115,9 +116,8 @@ private:
     // The days whose columns meet the span from x on, or up to x.
     [[nodiscard]] QDate firstDayFrom(int x) const;
     [[nodiscard]] QDate lastDayBefore(int x) const;
-    [[nodiscard]] int columnLeft(const QDate &day) const;
-    // The day whose column holds x, on the period's scale continued past its ends.
-    [[nodiscard]] QDate dayOfColumnAt(int x) const;
+    // The days across the width at the zoom and margins of now.
+    [[nodiscard]] DayScale dayScale() const;
 
     // The chart's margins and label boxes, from the labels' font.
     struct Measures {

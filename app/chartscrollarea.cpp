@@ -1,6 +1,0 @@
-#include "app/chartscrollarea.h"
-
-bool ChartScrollArea::focusNextPrevChild(bool next)
-{
-    return QAbstractScrollArea::focusNextPrevChild(next);
-}

@@ -1,0 +1,367 @@
+// The Entries page: one sortable, read-only table per kind of record.
+
+#include "app/entries/entriesbuild.h"
+
+#include "analysis/analysis.h"
+#include "app/entries/entriescolumns.h"
+#include "app/entries/entriesfilter.h"
+#include "app/entries/entriesmodel.h"
+#include "app/entries/entriestable.h"
+#include "app/entries/notescolumn.h"
+#include "app/entries/rowfitter.h"
+#include "app/entries/tablesorting.h"
+#include "app/widgets/copyblocker.h"
+#include "app/widgets/focusframe.h"
+#include "data/textlayout.h"
+#include "data/textpool.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTabWidget>
+
+#include <algorithm>
+
+struct EntriesBuild::StampColumns {
+    EntriesColumn day;
+    EntriesColumn time;
+};
+
+namespace {
+
+// Runs of a note longer than this without a place to break get one.
+constexpr int MAX_UNBROKEN_NOTE_RUN = 60;
+
+} // namespace
+
+// The texts the cells show, each made once and shared by every cell that
+// shows it (a time, a percent, a name), in the locale of the build.
+struct EntriesTexts {
+    Q_DECLARE_TR_FUNCTIONS(EntriesBuild)
+
+public:
+    const QLocale locale;
+    TextPool pool;
+    const QString yes = pool(tr("yes"));
+    const QString no = pool(tr("no"));
+    const QString minutes = tr("(%1 min)");
+    //: A routine's steps done on a day, of all its steps: "3 of 5".
+    const QString stepsOf = tr("%1 of %2");
+    QHash<int, QString> percents;
+    QHash<int, QString> times;
+    QHash<int, QString> numbers;
+    QHash<int, QString> emotions;
+
+    const QString &percent(int value)
+    {
+        return pool.cached(percents, value,
+                           [&] { return locale.toString(double(value), 'f', 0) + QStringLiteral(" %"); });
+    }
+    const QString &shortTime(const QDateTime &stamp)
+    {
+        const QTime time = stamp.time();
+        return pool.cached(times, time.msecsSinceStartOfDay(),
+                           [&] { return locale.toString(time, QLocale::ShortFormat); });
+    }
+    const QString &number(int value)
+    {
+        return pool.cached(numbers, value, [&] { return QString::number(value); });
+    }
+    const QString &emotionName(int emotion)
+    {
+        return pool.cached(emotions, emotion, [&] { return Analysis::emotionName(emotion); });
+    }
+};
+
+namespace {
+
+// A note's run without a place to break (a pasted link, say) wraps anywhere
+// in its column; the note sorts and reads whole as written.
+EntriesColumn notesColumn(const QString &header, std::function<const QString &(int)> notes)
+{
+    EntriesColumn column{header, nullptr, EntriesColumn::Order::Text, nullptr, nullptr};
+    column.shown = [notes](int record) { return QVariant(withLineBreaks(notes(record), MAX_UNBROKEN_NOTE_RUN)); };
+    column.text = [notes](int record) { return notes(record); };
+    return column;
+}
+
+EntriesColumn textColumn(const QString &header, std::function<QString(int)> text)
+{
+    return {header, [text](int record) { return QVariant(text(record)); }, EntriesColumn::Order::Text, nullptr,
+            nullptr};
+}
+
+EntriesColumn numberColumn(const QString &header, std::function<QVariant(int)> shown, std::function<qint64(int)> number)
+{
+    return {header, std::move(shown), EntriesColumn::Order::Number, std::move(number), nullptr};
+}
+
+QTableView *createTable(EntriesModel *model)
+{
+    auto *table = new EntriesTable(model);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setContextMenuPolicy(Qt::NoContextMenu);
+    table->setDragEnabled(false);
+    table->installEventFilter(new CopyBlocker(table));
+    table->setWordWrap(true);
+    table->setAlternatingRowColors(true);
+    // The arrows move from cell to cell; Tab and Shift+Tab leave the table,
+    // as they leave every other part of the window (a table of a few
+    // thousand cells would otherwise be that many Tab stops).
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    new FocusFrame(table);
+    return table;
+}
+
+} // namespace
+
+EntriesBuild::EntriesBuild(const ExportData &shown, QTabWidget *shownTables, EntriesFilter *tablesFilter,
+                           std::function<void(const QString &, const QString &)> readWhole)
+    : data(shown)
+    , tables(shownTables)
+    , filter(tablesFilter)
+    , readWholeText(std::move(readWhole))
+    , texts(std::make_shared<EntriesTexts>())
+{
+    // Another file's tables, or none: a filter typed for the last one goes.
+    filter->field()->clear();
+
+    if (data.moodsShared)
+        planMoods();
+    if (data.triggersShared)
+        planTriggers();
+    if (data.activitiesShared)
+        planActivities();
+    if (data.routinesShared)
+        planRoutines();
+    steps.push_back([this](const QDeadlineTimer &) { return finish(); });
+    // A sort of its own a step.
+    for (const Built &built : std::as_const(made)) {
+        QTableView *table = built.table;
+        const int dayColumn = built.dayColumn;
+        steps.push_back([this, table, dayColumn](const QDeadlineTimer &) { return sortNewestFirst(table, dayColumn); });
+    }
+}
+
+EntriesBuild::~EntriesBuild()
+{
+    // A build left half done (the file closed meanwhile) takes its tables along.
+    for (const Built &built : std::as_const(made)) {
+        if (built.table && !built.table->parent())
+            delete built.table;
+    }
+}
+
+bool EntriesBuild::buildSome(const QDeadlineTimer &deadline)
+{
+    while (next < steps.size()) {
+        if (!steps[next](deadline))
+            return false;
+        ++next;
+        if (deadline.hasExpired())
+            return next == steps.size();
+    }
+    return true;
+}
+
+// The steps of one table: its columns sized one at a time, what keeps it
+// fitted once shown, and its texts measured ahead.
+void EntriesBuild::plan(const QString &name, const QList<EntriesColumn> &columns, int records, bool notes,
+                        int dayColumn)
+{
+    // Every column of the table's enum made, each in its place.
+    Q_ASSERT(
+        std::all_of(columns.cbegin(), columns.cend(), [](const EntriesColumn &column) { return bool(column.shown); }));
+    QTableView *table = createTable(new EntriesModel(columns, records));
+    made.push_back({table, name, dayColumn});
+    // As QTableView::resizeColumnsToContents, a column at a time: each is as
+    // wide as its header or the widest of the cells the view samples.
+    for (int column = 0; column < int(columns.size()); ++column) {
+        steps.push_back([table, column](const QDeadlineTimer &) {
+            table->resizeColumnToContents(column);
+            return true;
+        });
+    }
+    steps.push_back([table, notes](const QDeadlineTimer &) {
+        if (notes)
+            keepNotesColumnFitted(table);
+        keepRowsFitted(table);
+        return true;
+    });
+    // The rows' texts measured before the table can first be shown, which
+    // then only sizes the rows it shows.
+    steps.push_back([table](const QDeadlineTimer &deadline) { return measureRowsAhead(table, deadline); });
+}
+
+// The day and the time of an entry's stamp; the day sorts by the whole stamp.
+EntriesBuild::StampColumns EntriesBuild::stampColumns(const std::function<const QDateTime &(int)> &stamp) const
+{
+    const std::shared_ptr<EntriesTexts> cells = texts;
+    return {numberColumn(
+                tr("Day"), [stamp](int record) { return QVariant(stamp(record).date()); },
+                [stamp](int record) { return stamp(record).toMSecsSinceEpoch(); }),
+            textColumn(tr("Time"), [stamp, cells](int record) { return cells->shortTime(stamp(record)); })};
+}
+
+void EntriesBuild::planMoods()
+{
+    const ExportData *shown = &data;
+    const std::shared_ptr<EntriesTexts> cells = texts;
+    const QStringList scales = data.scaleNames();
+    auto mood = [shown](int record) -> const MoodEntry & { return shown->moods.at(record); };
+    const int scaleCount = int(scales.size());
+    QList<EntriesColumn> columns(MoodTable::notesColumn(scaleCount) + (data.notesShared ? 1 : 0));
+    const StampColumns stamp = stampColumns([mood](int record) -> const QDateTime & { return mood(record).stamp; });
+    columns[MoodTable::DayColumn] = stamp.day;
+    columns[MoodTable::TimeColumn] = stamp.time;
+    columns[MoodTable::MoodColumn] = numberColumn(
+        tr("Mood"), [mood, cells](int record) { return QVariant(cells->emotionName(mood(record).emotion)); },
+        [mood](int record) { return mood(record).emotion; });
+    //: "Energy" is a column of the Moods table (the energy felt, in percent), of the Energy plan
+    //: table (an activity's energy cost in units) and a series of the chart: one word for all three.
+    columns[MoodTable::EnergyColumn] = numberColumn(
+        tr("Energy"), [mood, cells](int record) { return QVariant(cells->percent(mood(record).energy)); },
+        [mood](int record) { return mood(record).energy; });
+    columns[MoodTable::StressColumn] = numberColumn(
+        tr("Stress"), [mood, cells](int record) { return QVariant(cells->percent(mood(record).stress)); },
+        [mood](int record) { return mood(record).stress; });
+    for (int scale = 0; scale < scaleCount; ++scale) {
+        const QString name = scales.at(scale);
+        columns[MoodTable::scaleColumn(scale)] = textColumn(name, [mood, cells, name](int record) {
+            const QString *text = nullptr;
+            for (const ScaleValue &value : mood(record).scales) {
+                if (value.name == name)
+                    text =
+                        value.isYesNo() ? (value.value != 0 ? &cells->yes : &cells->no) : &cells->number(value.value);
+            }
+            return text ? *text : QString();
+        });
+    }
+    if (data.notesShared)
+        columns[MoodTable::notesColumn(scaleCount)] =
+            notesColumn(tr("Notes"), [mood](int record) -> const QString & { return mood(record).notes; });
+    plan(tr("Moods"), columns, int(data.moods.size()), data.notesShared, MoodTable::DayColumn);
+}
+
+void EntriesBuild::planTriggers()
+{
+    const ExportData *shown = &data;
+    auto trigger = [shown](int record) -> const TriggerEntry & { return shown->triggers.at(record); };
+    auto strongest = [trigger](int record) {
+        int most = 0;
+        for (const TriggerItem &item : trigger(record).items)
+            most = std::max(most, item.intensity);
+        return most;
+    };
+    // Without notes shared the table ends before their column.
+    QList<EntriesColumn> columns(data.notesShared ? TriggerTable::ColumnCount : TriggerTable::NotesColumn);
+    const StampColumns stamp =
+        stampColumns([trigger](int record) -> const QDateTime & { return trigger(record).stamp; });
+    columns[TriggerTable::DayColumn] = stamp.day;
+    columns[TriggerTable::TimeColumn] = stamp.time;
+    columns[TriggerTable::TriggersColumn] = textColumn(tr("Triggers"), [trigger](int record) {
+        QStringList items;
+        for (const TriggerItem &item : trigger(record).items)
+            items << QStringLiteral("%1 %2").arg(isolated(item.name), QString::number(item.intensity));
+        return items.join(QStringLiteral(", "));
+    });
+    columns[TriggerTable::StrongestColumn] = numberColumn(
+        tr("Strongest"), [strongest](int record) { return QVariant(strongest(record)); },
+        [strongest](int record) { return qint64(strongest(record)); });
+    if (data.notesShared)
+        columns[TriggerTable::NotesColumn] =
+            notesColumn(tr("Notes"), [trigger](int record) -> const QString & { return trigger(record).notes; });
+    plan(tr("Triggers"), columns, int(data.triggers.size()), data.notesShared, TriggerTable::DayColumn);
+}
+
+void EntriesBuild::planActivities()
+{
+    const ExportData *shown = &data;
+    const std::shared_ptr<EntriesTexts> cells = texts;
+    auto activity = [shown](int record) -> const Activity & { return shown->activities.at(record); };
+    EntriesColumn day{tr("Day"), [activity](int record) { return QVariant(activity(record).day); },
+                      EntriesColumn::Order::Text, nullptr, nullptr};
+    // Within a day, an activity without a time sorts after every timed one.
+    day.text = [activity](int record) {
+        const Activity &entry = activity(record);
+        return entry.day.toString(Qt::ISODate) + QLatin1Char(' ')
+               + (entry.time.isEmpty() ? QStringLiteral("99:99") : entry.time);
+    };
+    QList<EntriesColumn> columns(ActivityTable::ColumnCount);
+    columns[ActivityTable::DayColumn] = day;
+    columns[ActivityTable::TimeColumn] = textColumn(tr("Time"), [activity, cells](int record) {
+        const Activity &entry = activity(record);
+        QString time = entry.time;
+        if (!time.isEmpty() && entry.duration > 0)
+            time += QLatin1Char(' ') + cells->minutes.arg(entry.duration);
+        return time;
+    });
+    columns[ActivityTable::ActivityColumn] =
+        textColumn(tr("Activity"), [activity](int record) { return activity(record).name; });
+    columns[ActivityTable::EnergyColumn] = numberColumn(
+        tr("Energy"), [activity](int record) { return QVariant(activity(record).cost); },
+        [activity](int record) { return activity(record).cost; });
+    columns[ActivityTable::DoneColumn] = textColumn(
+        tr("Done"), [activity, cells](int record) { return activity(record).done ? cells->yes : cells->no; });
+    plan(tr("Energy plan"), columns, int(data.activities.size()), false, ActivityTable::DayColumn);
+}
+
+void EntriesBuild::planRoutines()
+{
+    // The rows of a routine's days, a record each.
+    struct Day {
+        const Routine *routine;
+        QDate day;
+        int done;
+        QString stepCount;
+    };
+    auto days = std::make_shared<std::vector<Day>>();
+    for (const Routine &routine : std::as_const(data.routines)) {
+        const QString stepCount = QString::number(routine.steps.size());
+        for (auto it = routine.done.constBegin(); it != routine.done.constEnd(); ++it)
+            days->push_back({&routine, it.key(), it.value(), stepCount});
+    }
+    const std::shared_ptr<EntriesTexts> cells = texts;
+    QList<EntriesColumn> columns(RoutineTable::ColumnCount);
+    columns[RoutineTable::DayColumn] = numberColumn(
+        tr("Day"), [days](int record) { return QVariant(days->at(size_t(record)).day); },
+        [days](int record) { return days->at(size_t(record)).day.toJulianDay(); });
+    columns[RoutineTable::RoutineColumn] =
+        textColumn(tr("Routine"), [days](int record) { return days->at(size_t(record)).routine->name; });
+    columns[RoutineTable::StepsColumn] = textColumn(tr("Steps done"), [days, cells](int record) {
+        const Day &day = days->at(size_t(record));
+        return cells->stepsOf.arg(cells->number(day.done), day.stepCount);
+    });
+    plan(tr("Routines"), columns, int(days->size()), false, RoutineTable::DayColumn);
+}
+
+bool EntriesBuild::finish()
+{
+    for (const Built &built : std::as_const(made)) {
+        built.table->setAccessibleName(built.name);
+        tables->addTab(built.table, built.name);
+    }
+    filter->tablesRebuilt();
+    return true;
+}
+
+// Sorting only now that the table is whole; newest first.
+bool EntriesBuild::sortNewestFirst(QTableView *table, int dayColumn)
+{
+    table->horizontalHeader()->setSortIndicator(dayColumn, Qt::DescendingOrder);
+    table->setSortingEnabled(true);
+    sortByKeys(table);
+    // Outlives this build, which ends with the last step.
+    const auto read = readWholeText;
+    QObject::connect(table, &QAbstractItemView::activated, table, [read, table](const QModelIndex &index) {
+        const QVariant whole = index.data(WholeTextRole);
+        if (whole.isValid())
+            read(table->model()->headerData(index.column(), Qt::Horizontal).toString(), whole.toString());
+    });
+    return true;
+}

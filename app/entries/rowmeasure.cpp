@@ -1,0 +1,251 @@
+#include "app/entries/rowmeasure.h"
+
+#include "app/entries/slices.h"
+
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+RowMeasure::RowMeasure(QTableView *measured)
+    : table(measured)
+{
+}
+
+void RowMeasure::forgetFont()
+{
+    shapes.clear();
+    byPlace.clear();
+    dateShapes.clear();
+    numberShapes.clear();
+    widest.clear();
+    breaks.clear();
+    heightForLines.clear();
+    invalidate();
+}
+
+bool RowMeasure::fit()
+{
+    if (!restartIfChanged())
+        return false;
+    fitSome(QDeadlineTimer(QDeadlineTimer::Forever));
+    return true;
+}
+
+bool RowMeasure::restartIfChanged()
+{
+    const int rows = table->model()->rowCount();
+    const int columns = table->model()->columnCount();
+    if (rows == 0 || columns == 0)
+        return false;
+    const QList<int> room = availableWidths();
+    if (room == fittedFor)
+        return false;
+    fittedFor = room;
+    measureColumns();
+
+    // Only a column with a line break or a line wider than its room can
+    // make a row taller; the others need no look at their cells.
+    tallColumns.clear();
+    for (int c = 0; c < columns; ++c) {
+        if (breaks.at(c) || widest.at(c) > room.at(c))
+            tallColumns.append(c);
+    }
+    wrappedHeights.clear();
+
+    if (!heightForLines.contains(1)) {
+        // Most rows are plain: as the default height they need no section
+        // size of their own. Set first, since it resets the others.
+        for (int r = 0; r < rows; ++r) {
+            if (rowShape(r).lines == 1) {
+                table->resizeRowToContents(r);
+                heightForLines.insert(1, table->rowHeight(r));
+                table->verticalHeader()->setDefaultSectionSize(table->rowHeight(r));
+                break;
+            }
+        }
+    }
+    firstFitted = std::max(0, table->rowAt(0));
+    fitted = 0;
+    fitting = true;
+    return true;
+}
+
+bool RowMeasure::fitSome(const QDeadlineTimer &deadline)
+{
+    const int rows = table->model()->rowCount();
+    while (fitting && fitted < rows) {
+        fitRow((firstFitted + fitted) % rows);
+        ++fitted;
+        if (fitted % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired())
+            return false;
+    }
+    fitting = false;
+    return true;
+}
+
+void RowMeasure::invalidate()
+{
+    fittedFor.clear();
+    fitting = false;
+}
+
+bool RowMeasure::measureColumns(const QDeadlineTimer &deadline)
+{
+    const int columns = table->model()->columnCount();
+    if (widest.size() != columns) {
+        widest = QList<qreal>(columns, 0);
+        breaks = QList<bool>(columns, false);
+        measuredRows = 0;
+    }
+    const int rows = table->model()->rowCount();
+    while (measuredRows < rows) {
+        for (int c = 0; c < columns; ++c) {
+            const Shape shape = cellShape(measuredRows, c);
+            breaks[c] = breaks.at(c) || shape.lines > 1;
+            widest[c] = std::max(widest.at(c), shape.width);
+        }
+        ++measuredRows;
+        if (measuredRows % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired())
+            break;
+    }
+    return measuredRows >= rows;
+}
+
+void RowMeasure::rowsMoved()
+{
+    if (measuredRows < table->model()->rowCount()) {
+        widest.clear();
+        breaks.clear();
+    }
+    // The rows not sized yet are no longer the ones after those sized.
+    if (fitting)
+        invalidate();
+}
+
+RowMeasure::RowShape RowMeasure::rowShape(int row)
+{
+    RowShape shape;
+    int wrapping = 0;
+    for (int c : std::as_const(tallColumns)) {
+        const Shape cell = cellShape(row, c);
+        // The layout breaks a line only when it is wider than the room.
+        if (cell.width > fittedFor.at(c)) {
+            ++wrapping;
+            shape.wrap = {c, cell.id, 0};
+        } else {
+            shape.lines = std::max(shape.lines, cell.lines);
+        }
+    }
+    if (wrapping > 0) {
+        shape.wrap.otherLines = wrapping == 1 ? shape.lines : -1;
+        shape.lines = 0;
+    }
+    return shape;
+}
+
+void RowMeasure::fitRow(int row)
+{
+    const RowShape shape = rowShape(row);
+    int height = 0;
+    if (shape.lines == 0) {
+        const WrapKey &key = shape.wrap;
+        const auto known = key.otherLines < 0 ? wrappedHeights.constEnd() : wrappedHeights.constFind(key);
+        if (known == wrappedHeights.constEnd()) {
+            table->resizeRowToContents(row);
+            if (key.otherLines >= 0)
+                wrappedHeights.insert(key, table->rowHeight(row));
+            return;
+        }
+        height = *known;
+    } else {
+        auto known = heightForLines.constFind(shape.lines);
+        if (known == heightForLines.constEnd()) {
+            table->resizeRowToContents(row);
+            known = heightForLines.insert(shape.lines, table->rowHeight(row));
+        }
+        height = *known;
+    }
+    QHeaderView *header = table->verticalHeader();
+    if (header->sectionSize(row) != height)
+        header->resizeSection(row, height);
+}
+
+QList<int> RowMeasure::availableWidths() const
+{
+    const int columns = table->model()->columnCount();
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    QList<int> room(columns);
+    for (int c = 0; c < columns; ++c)
+        room[c] = table->columnWidth(c) - margins;
+    const int last = columns - 1;
+    room[last] = std::max(room[last], table->viewport()->width() - table->columnViewportPosition(last) - margins);
+    return room;
+}
+
+RowMeasure::Shape RowMeasure::cellShape(int row, int column)
+{
+    const QVariant value = table->model()->index(row, column).data(Qt::DisplayRole);
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return shapeOf(*static_cast<const QString *>(value.constData()));
+    case QMetaType::QDate:
+        return shapeFor(dateShapes, value.toDate().toJulianDay(), value);
+    case QMetaType::Int:
+        return shapeFor(numberShapes, value.toInt(), value);
+    default:
+        return shapeOf(displayed(value));
+    }
+}
+
+QString RowMeasure::displayed(const QVariant &value) const
+{
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(table->itemDelegate());
+    return delegate ? delegate->displayText(value, table->locale()) : value.toString();
+}
+
+RowMeasure::Shape RowMeasure::shapeFor(QHash<qint64, Shape> &known, qint64 key, const QVariant &value)
+{
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, shapeOf(displayed(value)));
+    return *it;
+}
+
+RowMeasure::Shape RowMeasure::shapeOf(const QString &text)
+{
+    const bool shared = !text.isDetached();
+    if (shared) {
+        const auto kept = byPlace.constFind(text.constData());
+        if (kept != byPlace.constEnd() && kept->text.size() == text.size())
+            return kept->shape;
+    }
+    auto it = shapes.constFind(text);
+    if (it == shapes.constEnd())
+        it = shapes.insert(text, measured(text));
+    if (shared)
+        byPlace.insert(text.constData(), {text, *it});
+    return *it;
+}
+
+RowMeasure::Shape RowMeasure::measured(const QString &text) const
+{
+    const QFontMetricsF metrics(table->font());
+    Shape shape;
+    // The delegate shows a line feed as a line separator.
+    if (text.contains(QLatin1Char('\n')) || text.contains(QChar::LineSeparator)) {
+        static const QRegularExpression lineBreak(QStringLiteral("[\n\u2028]"));
+        const QStringList lines = text.split(lineBreak);
+        shape.lines = int(lines.size());
+        for (const QString &line : lines)
+            shape.width = std::max(shape.width, metrics.horizontalAdvance(line));
+    } else {
+        shape.width = metrics.horizontalAdvance(text);
+    }
+    shape.id = int(shapes.size());
+    return shape;
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QTableView;
+class QVariant;
+
+// The shapes of the texts of one table, each distinct text measured with the
+// font once. A row whose texts all fit their columns line by line is as tall
+// as any other row with as many lines, so only rows that really wrap are laid
+// out by the view; the heights of the others are measured once per line count.
+class RowMeasure
+{
+public:
+    explicit RowMeasure(QTableView *measured);
+
+    void forgetFont();
+
+    // Sizes every row for the current column widths; false when nothing
+    // changed since the last call.
+    bool fit();
+
+    // Starts sizing the rows anew where the widths changed since the last
+    // start (false where nothing changed): the rows in view come first.
+    bool restartIfChanged();
+
+    // Sizes the rows from where the last call stopped, until all are sized
+    // (true) or the deadline passed.
+    bool fitSome(const QDeadlineTimer &deadline);
+
+    [[nodiscard]] bool fitDone() const { return !fitting; }
+
+    void invalidate();
+
+    // The widest line and whether any text breaks, per column, from the
+    // rows not measured yet on, until done (true) or the deadline passed.
+    bool measureColumns(const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+
+    // Rows moved (a sort) while the columns were half measured: what is
+    // measured no longer tells which rows are left, so they start again; the
+    // texts' shapes stay known.
+    void rowsMoved();
+
+private:
+    // A cell that may wrap, with the most lines of the row's other cells
+    // (-1 when another cell may wrap too, which is laid out every time).
+    struct WrapKey {
+        int column = -1;
+        int text = -1; // the id of the cell's shape
+
+        int otherLines = 0;
+        bool operator==(const WrapKey &other) const
+        {
+            return column == other.column && text == other.text && otherLines == other.otherLines;
+        }
+        friend size_t qHash(const WrapKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.column, key.text, key.otherLines);
+        }
+    };
+
+    struct Shape {
+        int id = -1; // one per distinct text
+        int lines = 1;
+        qreal width = 0; // of the widest line, as the text layout measures it
+    };
+
+    // The lines of a row, or 0 for a row with a cell that may wrap; such a
+    // row's height depends on that text and its room only, so it is laid out
+    // once per distinct text (a date too wide by a fraction of a pixel, say,
+    // or a note repeated on many days).
+    struct RowShape {
+        int lines = 1;
+        WrapKey wrap;
+    };
+
+    RowShape rowShape(int row);
+    void fitRow(int row);
+    // The room the style leaves for a cell's text. The last column stretches
+    // over whatever the viewport has left.
+    [[nodiscard]] QList<int> availableWidths() const;
+    // The shape of what the view shows for a cell. Texts are measured as
+    // they are; any other value (a date, a number) as the delegate shows it,
+    // a date as the locale's short date for example, once per distinct value.
+    Shape cellShape(int row, int column);
+    [[nodiscard]] QString displayed(const QVariant &value) const;
+    Shape shapeFor(QHash<qint64, Shape> &known, qint64 key, const QVariant &value);
+    // The cells share their texts (a time, a percent, a name, a note written
+    // again are one text), so a text is first found by where it is kept,
+    // without reading it; the copy kept beside the shape keeps that place
+    // from holding another text later. A text made for this one look (its
+    // only owner the value asked for) is found by what it says: kept by
+    // place, every new one would stay here.
+    Shape shapeOf(const QString &text);
+    [[nodiscard]] Shape measured(const QString &text) const;
+
+    QTableView *table;
+    QHash<QString, Shape> shapes;
+    struct Kept {
+        QString text;
+        Shape shape;
+    };
+    QHash<const QChar *, Kept> byPlace;
+    QHash<qint64, Shape> dateShapes;
+    QHash<qint64, Shape> numberShapes;
+    QHash<int, int> heightForLines;
+    QList<qreal> widest;
+    QList<bool> breaks;
+    int measuredRows = 0;
+    QList<int> fittedFor;
+    // The sizing under way: its columns that may make a row taller, the
+    // heights of wrapping rows known, the row it started at and how many
+    // rows on from it are sized.
+    QList<int> tallColumns;
+    QHash<WrapKey, int> wrappedHeights;
+    int firstFitted = 0;
+    int fitted = 0;
+    bool fitting = false;
+};

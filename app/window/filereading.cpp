@@ -1,0 +1,83 @@
+#include "app/window/filereading.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QFileInfo>
+#endif
+
+namespace {
+
+// Grows the buffer as the bytes arrive, so a file that is longer than it
+// said costs memory only for what it really delivers, up to limit + 1.
+template <typename ReadFunction>
+FileRead readBounded(qint64 expected, qint64 limit, QByteArray *content, ReadFunction readSome)
+{
+    QByteArray buffer(std::clamp<qint64>(expected + 1, 1, limit + 1), Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        if (total == buffer.size()) {
+            if (total > limit)
+                return FileRead::TooLarge;
+            buffer.resize(std::min<qint64>(2 * buffer.size(), limit + 1));
+        }
+        const qint64 got = readSome(buffer.data() + total, buffer.size() - total);
+        if (got < 0)
+            return FileRead::Unreadable;
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total > limit)
+        return FileRead::TooLarge;
+    buffer.truncate(total);
+    *content = std::move(buffer);
+    return FileRead::Ok;
+}
+
+} // namespace
+
+FileRead readWholeFile(const QString &path, qint64 limit, QByteArray *content)
+{
+    content->clear();
+#ifdef Q_OS_UNIX
+    // Not blocking: opening a named pipe would otherwise wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return FileRead::Unreadable;
+    struct stat info {
+    };
+    FileRead result = FileRead::Unreadable;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (info.st_size > limit) {
+            result = FileRead::TooLarge;
+        } else {
+            result = readBounded(info.st_size, limit, content, [fd](char *data, qint64 room) -> qint64 {
+                for (;;) {
+                    const ssize_t got = ::read(fd, data, size_t(room));
+                    if (got >= 0 || errno != EINTR)
+                        return got;
+                }
+            });
+        }
+    }
+    ::close(fd);
+    return result;
+#else
+    if (!QFileInfo(path).isFile())
+        return FileRead::Unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileRead::Unreadable;
+    if (file.size() > limit)
+        return FileRead::TooLarge;
+    return readBounded(file.size(), limit, content, [&file](char *data, qint64 room) { return file.read(data, room); });
+#endif
+}

@@ -1,0 +1,398 @@
+#include "app/window/mainwindow.h"
+
+#include "analysis/analysis.h"
+#include "app/accessibility/secretfields.h"
+#include "app/config.h"
+#include "app/dialogs/openfiledialog.h"
+#include "app/dialogs/shortcutswindow.h"
+#include "app/dialogs/textreader.h"
+#include "app/pages/resultpages.h"
+#include "app/widgets/statustipblocker.h"
+#include "app/window/filereading.h"
+#include "app/window/welcomepage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMoveEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+// Larger files are refused: before they are read when they say so, else
+// as soon as one byte more arrives.
+constexpr qint64 MAX_FILE_SIZE = 209715200;
+
+const QString ICON_PATH = QStringLiteral(":/viewer/icon.png");
+
+constexpr QSize FIRST_WINDOW_SIZE(1180, 800);
+
+QPixmap scaledIcon(int size)
+{
+    return QPixmap(ICON_PATH).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void warn(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, MainWindow::tr("Open file"), text, QMessageBox::Ok);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setAcceptDrops(true);
+    // Before the first password dialog can exist.
+    keepSecretFieldsMasked();
+    fitToScreen();
+
+    stack = new QStackedWidget;
+    stack->setObjectName(QStringLiteral("stack"));
+    auto *welcome = new WelcomePage(scaledIcon(96));
+    connect(welcome->openButton(), &QPushButton::clicked, this, &MainWindow::chooseFile);
+    stack->addWidget(welcome);
+    pages = new ResultPages;
+    connect(pages, &ResultPages::pagesPrepared, this, &MainWindow::pagesPrepared);
+    connect(pages, &ResultPages::wholeTextAsked, this, &MainWindow::readWholeText);
+    stack->addWidget(pages);
+    createMenus();
+
+    // On a screen smaller than the pages need (a laptop at 200 %, a large
+    // font) the window keeps within the screen and its content scrolls,
+    // rather than the window running off the screen's edge.
+    auto *room = new QScrollArea;
+    room->setObjectName(QStringLiteral("windowRoom"));
+    room->setFrameShape(QFrame::NoFrame);
+    room->setFocusPolicy(Qt::NoFocus);
+    room->setWidgetResizable(true);
+    room->setWidget(stack);
+    setCentralWidget(room);
+
+    statusBar()->showMessage(tr("Read only. The data is kept in memory only and is removed when the file is closed."),
+                             0);
+    installEventFilter(new StatusTipBlocker(this));
+
+    updateTitle();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus()
+{
+    // The program's own keys work from each of its windows (the keyboard
+    // shortcuts, a whole text being read), not only from this one; a modal
+    // dialog still keeps them to itself.
+    auto everywhere = [](QAction *action, QList<QKeySequence> keys, const QKeySequence &promised = {}) {
+        // The platform's bindings, and first the key the keys table promises
+        // (Windows binds Ctrl+F4 first for closing, and nothing for quitting).
+        if (!promised.isEmpty()) {
+            keys.removeAll(promised);
+            keys.prepend(promised);
+        }
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    };
+    // Each action is named, so that tests and tools find it whatever the
+    // interface's language and the menus' order.
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    QAction *openAction = fileMenu->addAction(tr("&Open..."));
+    openAction->setObjectName(QStringLiteral("openAction"));
+    everywhere(openAction, QKeySequence::keyBindings(QKeySequence::Open));
+    connect(openAction, &QAction::triggered, this, &MainWindow::chooseFile);
+    closeAction = fileMenu->addAction(tr("&Close"));
+    closeAction->setObjectName(QStringLiteral("closeAction"));
+    everywhere(closeAction, QKeySequence::keyBindings(QKeySequence::Close), QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closeAction, &QAction::triggered, this, &MainWindow::closeFile);
+    closeAction->setEnabled(false);
+    fileMenu->addSeparator();
+    QAction *quitAction = fileMenu->addAction(tr("&Quit"));
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    everywhere(quitAction, QKeySequence::keyBindings(QKeySequence::Quit), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitAction->setMenuRole(QAction::QuitRole);
+    connect(quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
+
+    // Finding and going to a date, from every result page: each brings the
+    // page it works on.
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    findAction = editMenu->addAction(tr("&Find entries..."));
+    findAction->setObjectName(QStringLiteral("findAction"));
+    findAction->setShortcut(QKeySequence::Find);
+    findAction->setEnabled(false);
+    connect(findAction, &QAction::triggered, this, [this] { pages->findEntries(); });
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
+    goToDateAction = viewMenu->addAction(tr("&Go to date..."));
+    goToDateAction->setObjectName(QStringLiteral("goToDateAction"));
+    goToDateAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    goToDateAction->setEnabled(false);
+    connect(goToDateAction, &QAction::triggered, this, [this] { pages->goToDate(); });
+
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    QAction *keysAction = helpMenu->addAction(tr("&Keyboard shortcuts"));
+    keysAction->setObjectName(QStringLiteral("shortcutsAction"));
+    everywhere(keysAction, QKeySequence::keyBindings(QKeySequence::HelpContents));
+    connect(keysAction, &QAction::triggered, this, &MainWindow::showShortcuts);
+    QAction *aboutAction = helpMenu->addAction(tr("&About Vindoro Viewer"));
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    aboutAction->setMenuRole(QAction::AboutRole);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::showShortcuts()
+{
+    // One window, brought forward when asked for again.
+    auto *shown = findChild<ShortcutsWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!shown) {
+        shown = new ShortcutsWindow(this);
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void MainWindow::showAbout()
+{
+    QMessageBox box(this);
+    box.setWindowTitle(tr("About Vindoro Viewer"));
+    box.setIconPixmap(scaledIcon(64));
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<h3>%1 %2</h3>").arg(tr("Vindoro Viewer"), VIEWER_VERSION));
+    box.setInformativeText(tr("Shows data that a person shared from the Vindoro app. The data can only be looked at: "
+                              "it can't be changed, saved or printed, and it is removed from memory when the file "
+                              "is closed. Nothing is sent over the internet.")
+                           + QStringLiteral("\n\n") + Analysis::disclaimer() + QStringLiteral("\n\n")
+                           + QStringLiteral(VIEWER_WEBSITE));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void MainWindow::updateTitle()
+{
+    if (!exportData.loaded) {
+        setWindowTitle(tr("Vindoro Viewer"));
+    } else if (!exportData.name.isEmpty()) {
+        setWindowTitle(tr("Vindoro Viewer – %1").arg(exportData.name));
+    } else {
+        const QLocale locale;
+        setWindowTitle(tr("Vindoro Viewer – %1 to %2")
+                           .arg(locale.toString(exportData.from, QLocale::ShortFormat),
+                                locale.toString(exportData.to, QLocale::ShortFormat)));
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *mime = event->mimeData();
+    if (mime->hasUrls() && mime->urls().size() == 1 && mime->urls().constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = event->mimeData()->urls().value(0).toLocalFile();
+    QTimer::singleShot(0, this, [this, path] { openFile(path); });
+    event->acceptProposedAction();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && pages)
+        pages->refitWholePeriod();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        placeOnceFramed();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    placeOnceFramed();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    placeOnceFramed();
+}
+
+// A window manager frames the window only after it is shown: the frame is
+// known from the first move or resize it makes, and the window is fitted
+// again then, frame included, unless it was given another size meanwhile (a
+// smaller one is the window manager's own, keeping a window on the screen).
+void MainWindow::placeOnceFramed()
+{
+    if (placedWithFrame || !isVisible() || frameGeometry().size() == size())
+        return;
+    placedWithFrame = true;
+    if (size().boundedTo(fittedSize) == size())
+        fitToScreen();
+}
+
+void MainWindow::fitToScreen()
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return;
+    const QRect available = shown->availableGeometry();
+    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    // At a fractional scale the frame and the window round to the screen's
+    // pixels either way (a frame of one pixel is none in the toolkit's at
+    // 2.5): a pixel more on every side keeps the whole of it on the screen.
+    const QMargins rounding =
+        qFuzzyCompare(devicePixelRatioF(), std::round(devicePixelRatioF())) ? QMargins() : QMargins(1, 1, 1, 1);
+    frame += rounding;
+    const QSize inside = available.size().shrunkBy(frame);
+    resize(FIRST_WINDOW_SIZE.boundedTo(inside));
+    fittedSize = size();
+    const QSize outer = size().grownBy(frame);
+    // The toolkit places its own idea of the frame, within the pixel kept.
+    move(available.left() + rounding.left() + (available.width() - outer.width()) / 2,
+         available.top() + rounding.top() + (available.height() - outer.height()) / 2);
+}
+
+void MainWindow::chooseFile()
+{
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    // The program's own dialog: the toolkit's and the desktop's keep the
+    // folders they showed in the user's settings (the registry on Windows,
+    // the preferences on macOS) or the desktop's recent files.
+    const QString path = OpenFileDialog::ask(this, start);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void MainWindow::openFile(const QString &path)
+{
+    QByteArray content;
+    switch (readWholeFile(path, MAX_FILE_SIZE, &content)) {
+    case FileRead::Ok:
+        break;
+    case FileRead::Unreadable:
+        warn(this, tr("The file could not be opened."));
+        return;
+    case FileRead::TooLarge:
+        warn(this, tr("This is not a Vindoro file."));
+        return;
+    }
+
+    const QString fileName = QFileInfo(path).fileName();
+    QString prompt = tr("Password for \"%1\":").arg(fileName);
+    for (;;) {
+        bool accepted = false;
+        const QString password =
+            QInputDialog::getText(this, tr("Password"), prompt, QLineEdit::Password, QString(), &accepted);
+        if (!accepted)
+            return;
+
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const LoadResult result = openContent(content, password.trimmed());
+        QApplication::restoreOverrideCursor();
+
+        switch (result) {
+        case LoadResult::Ok:
+            return;
+        case LoadResult::NotAnExport:
+            warn(this, tr("This is not a Vindoro file."));
+            return;
+        case LoadResult::NewerFormat:
+            warn(this, tr("This file was created with a newer version of Vindoro. Please update Vindoro Viewer."));
+            return;
+        case LoadResult::Damaged:
+            warn(this, tr("The file is damaged."));
+            return;
+        case LoadResult::WrongPassword:
+            prompt = tr("The password is not correct. Please try again.\nPassword for \"%1\":").arg(fileName);
+            break;
+        }
+    }
+}
+
+LoadResult MainWindow::openContent(const QByteArray &content, const QString &password)
+{
+    // The tables read the records they show: they go before the records do.
+    pages->discardTables();
+    const LoadResult result = exportData.load(content, password);
+    if (result == LoadResult::Ok)
+        showData();
+    else
+        closeFile();
+    return result;
+}
+
+void MainWindow::showData()
+{
+    stack->setCurrentWidget(pages);
+    pages->showData(exportData);
+    closeAction->setEnabled(true);
+    findAction->setEnabled(pages->hasEntries());
+    goToDateAction->setEnabled(pages->hasTimeline());
+    updateTitle();
+    // The keyboard on the page tabs, with its frame drawn from the start: the
+    // style draws focus frames only once the focus has moved by keys, which
+    // the window marks so (set here too, for a window not active yet).
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+bool MainWindow::pagesReady() const
+{
+    return pages->pagesReady();
+}
+
+void MainWindow::fillEntries()
+{
+    pages->fillEntries();
+}
+
+void MainWindow::closeFile()
+{
+    // A text being read goes with the file it came from.
+    for (TextReader *reader : findChildren<TextReader *>(Qt::FindDirectChildrenOnly))
+        delete reader;
+    // Before the data they read goes.
+    pages->clearData();
+    exportData.clear();
+    stack->setCurrentIndex(0);
+    closeAction->setEnabled(false);
+    findAction->setEnabled(false);
+    goToDateAction->setEnabled(false);
+    updateTitle();
+}
+
+void MainWindow::readWholeText(const QString &title, const QString &text)
+{
+    auto *reader = new TextReader(title, text, this);
+    reader->setAttribute(Qt::WA_DeleteOnClose);
+    reader->show();
+    reader->raise();
+    reader->activateWindow();
+}
