@@ -5,10 +5,13 @@
 #include "app/entries/rowfitter.h"
 #include "app/window/mainwindow.h"
 #include "data/textlayout.h"
+#include "support/actions.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
 #include "support/pages.h"
+#include "support/warnings.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -137,6 +140,7 @@ private slots:
     void rowHeightsAsTheToolkitSizesThem();
     void sortedWhileMeasuredAhead();
     void rebuildAndClose();
+    void modelsUnderTheToolkitsTester();
     void nothingReachesTheClipboard();
     void filter_data();
     void filter();
@@ -168,6 +172,7 @@ void TestEntries::initTestCase()
 
 void TestEntries::init()
 {
+    failOnToolkitWarnings();
     window = new MainWindow;
     window->show();
     entries = window->findChild<QTabWidget *>(u"entriesTabs"_s);
@@ -573,6 +578,43 @@ void TestEntries::sortedWhileMeasuredAhead()
     QTRY_COMPARE(unfittedRows(&shown), QString());
 }
 
+// The toolkit's model tester watches every table's model through sorts by
+// every column both ways, a filter, a rebuild and close: each change
+// announced as the views expect it, every index valid.
+void TestEntries::modelsUnderTheToolkitsTester()
+{
+    open(fullContent());
+    QCOMPARE(entries->count(), 4);
+    QList<QPointer<QAbstractItemModel>> models;
+    for (int i = 0; i < entries->count(); ++i) {
+        auto *shown = qobject_cast<QTableView *>(entries->widget(i));
+        QVERIFY(shown);
+        QAbstractItemModel *model = shown->model();
+        // With its model, so that a tester never outlives what it watches.
+        new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
+        models << model;
+    }
+    auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
+    for (int i = 0; i < entries->count(); ++i) {
+        entries->setCurrentIndex(i);
+        auto *shown = qobject_cast<QTableView *>(entries->widget(i));
+        for (int column = 0; column < shown->model()->columnCount(); ++column) {
+            for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                shown->sortByColumn(column, order);
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(u"%1, column %2"_s.arg(entries->tabText(i)).arg(column)));
+            }
+        }
+        field->setText(u"walk"_s);
+        field->clear();
+    }
+    QJsonObject other = fullContent();
+    other.remove(u"moods"_s);
+    open(other);
+    windowAction(*window, u"closeAction"_s)->trigger();
+    QTRY_VERIFY(std::all_of(models.cbegin(), models.cend(), [](const auto &model) { return model.isNull(); }));
+}
+
 void TestEntries::rebuildAndClose()
 {
     open(fullContent());
@@ -584,7 +626,7 @@ void TestEntries::rebuildAndClose()
     QVERIFY(!table(u"Moods"_s));
     QTRY_VERIFY(old.isNull()); // removed tables are deleted by the event loop
 
-    window->menuBar()->actions().at(0)->menu()->actions().at(1)->trigger(); // File > Close
+    windowAction(*window, u"closeAction"_s)->trigger();
     QCOMPARE(entries->count(), 0);
     QTRY_VERIFY(entries->findChildren<QTableView *>().isEmpty());
 }

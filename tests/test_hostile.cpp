@@ -7,6 +7,7 @@
 #include "support/exports.h"
 #include "support/fixtures.h"
 #include "support/pages.h"
+#include "support/warnings.h"
 #include "timeline/timelinewidget.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ class TestHostile : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnToolkitWarnings(); }
     void opens_data();
     void opens();
 };

@@ -5,9 +5,11 @@
 #include "app/pages/readingview.h"
 #include "app/pages/wheelzoom.h"
 #include "app/window/mainwindow.h"
+#include "support/actions.h"
 #include "support/modalwatcher.h"
 #include "support/pages.h"
 #include "support/records.h"
+#include "support/warnings.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAccessible>
@@ -43,6 +45,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnToolkitWarnings(); }
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void menus();
     void keysOfTheScheme();
@@ -90,11 +93,15 @@ void TestMainWindow::menus()
         fileItems << (a->isSeparator() ? QStringLiteral("|") : a->text());
     QCOMPARE(fileItems, (QStringList{u"&Open..."_s, u"&Close"_s, u"|"_s, u"&Quit"_s}));
 
-    QAction *open = findAction(bar, u"&File"_s, u"&Open..."_s);
-    QAction *close = findAction(bar, u"&File"_s, u"&Close"_s);
-    QAction *quit = findAction(bar, u"&File"_s, u"&Quit"_s);
-    QAction *about = findAction(bar, u"&Help"_s, u"&About Vindoro Viewer"_s);
+    QAction *open = windowAction(window, u"openAction"_s);
+    QAction *close = windowAction(window, u"closeAction"_s);
+    QAction *quit = windowAction(window, u"quitAction"_s);
+    QAction *about = windowAction(window, u"aboutAction"_s);
     QVERIFY(open && close && quit && about);
+    QCOMPARE(open, findAction(bar, u"&File"_s, u"&Open..."_s));
+    QCOMPARE(close, findAction(bar, u"&File"_s, u"&Close"_s));
+    QCOMPARE(quit, findAction(bar, u"&File"_s, u"&Quit"_s));
+    QCOMPARE(about, findAction(bar, u"&Help"_s, u"&About Vindoro Viewer"_s));
     // The platform's bindings, and Ctrl+W and Ctrl+Q wherever the platform
     // binds other keys; from every window of the program.
     QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
@@ -107,9 +114,11 @@ void TestMainWindow::menus()
     }
     for (QAction *action : {open, close, quit})
         QCOMPARE(action->shortcutContext(), Qt::ApplicationShortcut);
-    QAction *find = findAction(bar, u"&Edit"_s, u"&Find entries..."_s);
-    QAction *goTo = findAction(bar, u"&View"_s, u"&Go to date..."_s);
+    QAction *find = windowAction(window, u"findAction"_s);
+    QAction *goTo = windowAction(window, u"goToDateAction"_s);
     QVERIFY(find && goTo);
+    QCOMPARE(find, findAction(bar, u"&Edit"_s, u"&Find entries..."_s));
+    QCOMPARE(goTo, findAction(bar, u"&View"_s, u"&Go to date..."_s));
     QCOMPARE(find->shortcut(), QKeySequence(QKeySequence::Find));
     QCOMPARE(goTo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QVERIFY(!find->isEnabled() && !goTo->isEnabled());
@@ -118,8 +127,9 @@ void TestMainWindow::menus()
     QVERIFY(open->isEnabled());
     QVERIFY(!close->isEnabled());
 
-    QAction *keys = findAction(bar, u"&Help"_s, u"&Keyboard shortcuts"_s);
+    QAction *keys = windowAction(window, u"shortcutsAction"_s);
     QVERIFY(keys);
+    QCOMPARE(keys, findAction(bar, u"&Help"_s, u"&Keyboard shortcuts"_s));
     QCOMPARE(keys->shortcut(), QKeySequence(QKeySequence::HelpContents));
     keys->trigger();
     keys->trigger(); // the one window again, not a second
@@ -331,7 +341,7 @@ void TestMainWindow::aboutBox()
 {
     MainWindow window;
     ModalWatcher watcher;
-    findAction(window.menuBar(), u"&Help"_s, u"&About Vindoro Viewer"_s)->trigger();
+    windowAction(window, u"aboutAction"_s)->trigger();
     QCOMPARE(watcher.seen.size(), 1);
     const ModalWatcher::Seen &box = watcher.seen.at(0);
     QCOMPARE(box.title, QStringLiteral("About Vindoro Viewer"));
@@ -470,7 +480,7 @@ void TestMainWindow::germanCatalogue_data()
     QTest::newRow("retry") << "MainWindow"
                            << "The password is not correct. Please try again.\nPassword for \"%1\":" << -1
                            << "Das Passwort stimmt nicht. Bitte versuche es noch einmal.\nPasswort für „%1“:";
-    QTest::newRow("about me") << "MainWindow"
+    QTest::newRow("about me") << "ResultPages"
                               << "About me" << -1 << "Das bin ich";
     QTest::newRow("name") << "MainWindow"
                           << "Vindoro Viewer" << -1 << "Vindoro Viewer";

@@ -6,9 +6,11 @@
 #include "app/dialogs/shortcutswindow.h"
 #include "app/window/filereading.h"
 #include "app/window/mainwindow.h"
+#include "support/actions.h"
 #include "support/exports.h"
 #include "support/modalwatcher.h"
 #include "support/pages.h"
+#include "support/warnings.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAbstractScrollArea>
@@ -85,20 +87,12 @@ QStringList tabTitles(const MainWindow &window)
 
 QAction *closeAction(MainWindow &window)
 {
-    for (QAction *action : window.menuBar()->actions().at(0)->menu()->actions()) {
-        if (action->text() == QLatin1String("&Close"))
-            return action;
-    }
-    return nullptr;
+    return windowAction(window, u"closeAction"_s);
 }
 
 QAction *findAction(MainWindow &window)
 {
-    for (QAction *action : window.menuBar()->actions().at(1)->menu()->actions()) {
-        if (action->text() == QLatin1String("&Find entries..."))
-            return action;
-    }
-    return nullptr;
+    return windowAction(window, u"findAction"_s);
 }
 
 int stackIndex(const MainWindow &window)
@@ -185,6 +179,7 @@ void TestOpenFile::initTestCase()
 
 void TestOpenFile::init()
 {
+    failOnToolkitWarnings();
     fixtureWindow = std::make_unique<MainWindow>();
     dialogs = std::make_unique<ModalWatcher>();
 }

@@ -6,6 +6,7 @@
 #include "app/window/mainwindow.h"
 #include "support/exports.h"
 #include "support/pages.h"
+#include "support/warnings.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -30,6 +31,7 @@ class TestPlacement : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnToolkitWarnings(); }
     void windowFitsItsScreen();
     void dialogsCentreOverTheWindow();
     void timelineInASmallWindow();

@@ -6,6 +6,7 @@
 #include "app/window/mainwindow.h"
 #include "support/exports.h"
 #include "support/pages.h"
+#include "support/warnings.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -148,6 +149,7 @@ class TestReadability : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnToolkitWarnings(); }
     void initTestCase();
     void pages_data();
     void pages();

@@ -6,6 +6,7 @@
 #include "app/window/mainwindow.h"
 #include "app/window/startup.h"
 #include "support/modalwatcher.h"
+#include "support/warnings.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -32,6 +33,7 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnToolkitWarnings(); }
     void resources();
     void catalogues_data();
     void catalogues();
@@ -50,7 +52,7 @@ private:
 
 static QString translatedProgramText()
 {
-    return QCoreApplication::translate("MainWindow", "About me");
+    return QCoreApplication::translate("ResultPages", "About me");
 }
 
 static QString moods(int count)

@@ -2,6 +2,7 @@
 
 #include "data/exportdata.h"
 #include "support/records.h"
+#include "support/warnings.h"
 #include "timeline/timelinewidget.h"
 
 #include <QAccessible>
@@ -43,6 +44,7 @@ class TestTimeline : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnToolkitWarnings(); }
     void initialState();
     void colors_data();
     void colors();

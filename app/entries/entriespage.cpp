@@ -89,10 +89,10 @@ void EntriesPage::find()
 void EntriesPage::startBuild()
 {
     discard();
-    build = std::make_unique<EntriesBuild>(*data, tables, entriesFilter,
-                                           [this](const QString &title, const QString &text) {
-                                               emit wholeTextAsked(title, text);
-                                           });
+    build =
+        std::make_unique<EntriesBuild>(*data, tables, entriesFilter, [this](const QString &title, const QString &text) {
+            emit wholeTextAsked(title, text);
+        });
 }
 
 void EntriesPage::showTables()
