@@ -10,7 +10,6 @@
 // Called from init(), as the patterns end with each test function.
 inline void failOnToolkitWarnings()
 {
-    static const QRegularExpression anyButPlatformNotices(QStringLiteral(
-        "^(?!This plugin does not support).*"));
+    static const QRegularExpression anyButPlatformNotices(QStringLiteral("^(?!This plugin does not support).*"));
     QTest::failOnWarning(anyButPlatformNotices);
 }
