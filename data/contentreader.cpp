@@ -276,6 +276,10 @@ private:
             int steps = 0;
             if (!reader.integer(&steps))
                 return false;
+            // A day written with other punctuation ("2026–03–01") is read as
+            // the toolkit decodes and parses it, not guessed at here.
+            if (std::any_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                return reader.unsure();
             const QDate day = dateFromText(QString::fromLatin1(key));
             if (!day.isValid())
                 return true;

@@ -275,8 +275,13 @@ QString JsonTokenizer::decoded(const RawText &raw)
         const char *run = q;
         while (q < stop && *q != '\\')
             ++q;
-        if (q > run)
+        if (q > run) {
+            // A byte order mark is text here, as the toolkit's reader keeps
+            // it in a string with escapes (the decoder drops one leading a run).
+            if (q - run >= 3 && run[0] == '\xEF' && run[1] == '\xBB' && run[2] == '\xBF')
+                text += QChar(0xFEFF);
             text += QString::fromUtf8(run, q - run);
+        }
         if (q == stop)
             break;
         ++q;

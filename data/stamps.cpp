@@ -41,7 +41,7 @@ QDateTime plainStamp(const QString &text)
 
 bool hasZone(const QString &text)
 {
-    return text.endsWith(QLatin1Char('Z')) || text.indexOf(QLatin1Char('+'), 11) > 0
+    return text.endsWith(QLatin1Char('Z')) || text.endsWith(QLatin1Char('z')) || text.indexOf(QLatin1Char('+'), 11) > 0
            || text.indexOf(QLatin1Char('-'), 11) > 0;
 }
 

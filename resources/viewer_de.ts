@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Vindoro Viewer</source>
+        <translation>Über Vindoro Viewer</translation>
+    </message>
+    <message>
+        <source>Vindoro Viewer</source>
+        <translation>Vindoro Viewer</translation>
+    </message>
+    <message>
+        <source>Shows data that a person shared from the Vindoro app. The data can only be looked at: it can&apos;t be changed, saved or printed, and it is removed from memory when the file is closed. Nothing is sent over the internet.</source>
+        <translation>Zeigt Daten, die eine Person aus der Vindoro-App geteilt hat. Die Daten können nur angesehen werden: Sie lassen sich nicht ändern, speichern oder drucken und werden beim Schließen der Datei aus dem Arbeitsspeicher entfernt. Es wird nichts über das Internet gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>Analysis</name>
     <message>
         <source>Very good</source>
@@ -672,14 +687,6 @@ Du kannst die Daten ansehen, aber nicht ändern oder speichern.</translation>
     <message>
         <source>Or drag a .vindoro file into this window.</source>
         <translation>Oder ziehe eine .vindoro-Datei in dieses Fenster.</translation>
-    </message>
-    <message>
-        <source>About Vindoro Viewer</source>
-        <translation>Über Vindoro Viewer</translation>
-    </message>
-    <message>
-        <source>Shows data that a person shared from the Vindoro app. The data can only be looked at: it can&apos;t be changed, saved or printed, and it is removed from memory when the file is closed. Nothing is sent over the internet.</source>
-        <translation>Zeigt Daten, die eine Person aus der Vindoro-App geteilt hat. Die Daten können nur angesehen werden: Sie lassen sich nicht ändern, speichern oder drucken und werden beim Schließen der Datei aus dem Arbeitsspeicher entfernt. Es wird nichts über das Internet gesendet.</translation>
     </message>
     <message>
         <source>Vindoro Viewer – %1</source>

@@ -119,6 +119,10 @@ private slots:
     void directReader();
     void plainStamps_data();
     void plainStamps();
+    void zonedStamps_data();
+    void zonedStamps();
+    void sameRecordsWhicheverReader_data();
+    void sameRecordsWhicheverReader();
     void makeExportTool_data();
     void makeExportTool();
 
@@ -506,10 +510,10 @@ void TestExportData::directReader_data()
     QTest::addColumn<bool>("answers");
     const QDir data(QStringLiteral(TEST_DATA_DIR));
     // Fixtures that hold what the direct reader leaves to the toolkit.
-    const QStringList unsure{u"load/content_array.json"_s,     u"load/conversions.json"_s,
-                             u"load/empty_object.json"_s,      u"load/not_json.txt"_s,
-                             u"hostile/duplicate_keys.json"_s, u"hostile/extreme_numbers.json"_s,
-                             u"hostile/invalid_utf8.json"_s,   u"hostile/not_numbers.json"_s};
+    const QStringList unsure{
+        u"load/content_array.json"_s,      u"load/conversions.json"_s,     u"load/boms_and_punctuated_days.json"_s,
+        u"load/empty_object.json"_s,       u"load/not_json.txt"_s,         u"hostile/duplicate_keys.json"_s,
+        u"hostile/extreme_numbers.json"_s, u"hostile/invalid_utf8.json"_s, u"hostile/not_numbers.json"_s};
     for (const QString &folder : {u"load"_s, u"hostile"_s}) {
         const QStringList names =
             QDir(data.filePath(folder)).entryList({u"*.json"_s, u"*.txt"_s}, QDir::Files, QDir::Name);
@@ -583,6 +587,21 @@ void TestExportData::directReader_data()
     QTest::newRow("cut short") << content(R"("name": "x")").chopped(2) << false;
     QTest::newRow("a comma too many") << content(R"("moods": [],)") << false;
     QTest::newRow("a byte order mark") << "\xef\xbb\xbf" + content(R"("name": "x")") << false;
+    QTest::newRow("byte order marks after escapes") << content("\"name\": \"a\\n\xef\xbb\xbf"
+                                                               "b\", \"aboutMe\": [{\"heading\": \"\\t\xef\xbb\xbf\", "
+                                                               "\"text\": \"\xef\xbb\xbfx\\\"\xef\xbb\xbf\"}]")
+                                                    << true;
+    QTest::newRow("a day with an en dash") << content("\"routines\": [{\"done\": {\"2026\xe2\x80\x93"
+                                                      "03\xe2\x80\x93"
+                                                      "01\": 1}}]")
+                                           << false;
+    QTest::newRow("a day with a middle dot") << content("\"routines\": [{\"done\": {\"2026\xc2\xb7"
+                                                        "03\xc2\xb7"
+                                                        "01\": 1}}]")
+                                             << false;
+    QTest::newRow("stamps with zones in small letters") << content(R"("moods": [
+        {"stamp": "2026-03-02T08:30:00z"}, {"stamp": "2026-03-02t09:30:00Z"}, {"stamp": "2026-03-02T10:30:00.5z"}])")
+                                                        << true;
     QTest::newRow("nested deep") << content(R"("extra": )").chopped(1) + QByteArray(100, '[') + QByteArray(100, ']')
                                         + "}"
                                  << false;
@@ -621,6 +640,80 @@ void TestExportData::plainStamps()
 {
     QFETCH(QString, text);
     QCOMPARE(stampFromText(text), QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODate));
+}
+
+// A stamp with a zone, in any form ISO 8601 gives it, is the toolkit's
+// reading of it.
+void TestExportData::zonedStamps_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"2026-03-01T08:30:00Z", "2026-03-01T08:30:00z", "2026-03-01t08:30:00z",
+                             "2026-03-01T08:30:00.250z", "2026-03-01T08:30:00,5Z", "2026-03-01T08:30z",
+                             "2026-03-01T08:30:00+01:00", "2026-03-01T08:30:00-0230", "2026-03-01T08:30:00+01"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestExportData::zonedStamps()
+{
+    QFETCH(QString, text);
+    const QDateTime toolkit = QDateTime::fromString(text, Qt::ISODate);
+    QVERIFY(toolkit.isValid());
+    QCOMPARE(stampFromText(text), toolkit);
+}
+
+// Which reader reads a content depends on fields that have nothing to do
+// with the records ("energyBudget": 12 is read directly, 12.0 by the
+// document): the records are the same either way, and nothing is dropped.
+void TestExportData::sameRecordsWhicheverReader_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("moods");
+    QTest::addColumn<int>("doneDays");
+    QTest::newRow("a byte order mark after an escape") << QByteArray("\"name\": \"a\\n\xef\xbb\xbf"
+                                                                     "b\"")
+                                                       << u"a\n\ufeffb"_s << 0 << 0;
+    QTest::newRow("a byte order mark opening a text with an escape") << QByteArray("\"name\": \"\xef\xbb\xbf"
+                                                                                   "b\\n\"")
+                                                                     << u"\ufeffb\n"_s << 0 << 0;
+    QTest::newRow("days with an en dash and a middle dot")
+        << QByteArray("\"routines\": [{\"name\": \"Walk\", \"done\": {\"2026\xe2\x80\x93"
+                      "03\xe2\x80\x93"
+                      "02\": 1, \"2026\xc2\xb7"
+                      "03\xc2\xb7"
+                      "03\": 2}}]")
+        << QString() << 0 << 2;
+    QTest::newRow("a stamp in a lowercase z")
+        << QByteArray(R"("moods": [{"stamp": "2026-03-02T08:30:00z"}])") << QString() << 1 << 0;
+    QTest::newRow("a stamp with a lowercase t")
+        << QByteArray(R"("moods": [{"stamp": "2026-03-02t08:30:00"}])") << QString() << 1 << 0;
+}
+
+void TestExportData::sameRecordsWhicheverReader()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(QString, name);
+    QFETCH(int, moods);
+    QFETCH(int, doneDays);
+    // As the loader reads: directly where that reader answers, else the document.
+    auto read = [](QByteArray json, ExportData &data) {
+        std::optional<LoadResult> result = readContentDirectly(json, data);
+        if (!result)
+            result = data.readDocument(json);
+        return *result;
+    };
+    const QByteArray head = R"({"from": "2026-03-01", "to": "2026-03-09", )";
+    ExportData whole;
+    ExportData fraction;
+    QCOMPARE(read(head + R"("energyBudget": 12, )" + members + "}", whole), LoadResult::Ok);
+    QCOMPARE(read(head + R"("energyBudget": 12.0, )" + members + "}", fraction), LoadResult::Ok);
+    QCOMPARE(describe(whole), describe(fraction));
+    QCOMPARE(whole.name, name);
+    QCOMPARE(int(whole.moods.size()), moods);
+    int days = 0;
+    for (const Routine &routine : std::as_const(whole.routines))
+        days += int(routine.done.size());
+    QCOMPARE(days, doneDays);
 }
 
 void TestExportData::makeExportTool_data()

@@ -135,7 +135,7 @@ private slots:
     void keysFromEveryWindow();
     void titleWithPeriodOnly();
     void wrongThenRight();
-    void wrongThenCancelClosesShownFile();
+    void wrongThenCancelKeepsShownFile();
     void cancelKeepsShownFile();
     void failures_data();
     void failures();
@@ -375,20 +375,22 @@ void TestOpenFile::wrongThenRight()
     QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Kim"));
 }
 
-void TestOpenFile::wrongThenCancelClosesShownFile()
+void TestOpenFile::wrongThenCancelKeepsShownFile()
 {
     MainWindow &window = *fixtureWindow;
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(kimFile);
     QCOMPARE(stackIndex(window), 1);
+    const QString overview = browserText(window, "overviewBrowser");
 
     watcher.answers = {u"wrong"_s, QString()};
     window.openFile(kimFile);
     QCOMPARE(watcher.seen.size(), 3);
-    // The failed attempt already closed the shown file.
-    verifyNoFile(window);
-    QVERIFY(browserText(window, "overviewBrowser").isEmpty());
+    // A failed or cancelled attempt leaves the shown file as it was.
+    QCOMPARE(stackIndex(window), 1);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – Kim"));
+    QCOMPARE(browserText(window, "overviewBrowser"), overview);
 }
 
 void TestOpenFile::cancelKeepsShownFile()

@@ -1,14 +1,16 @@
 #include "app/window/mainwindow.h"
 
-#include "analysis/analysis.h"
 #include "app/accessibility/secretfields.h"
-#include "app/config.h"
+#include "app/dialogs/aboutbox.h"
+#include "app/dialogs/gotodatedialog.h"
 #include "app/dialogs/openfiledialog.h"
 #include "app/dialogs/shortcutswindow.h"
 #include "app/dialogs/textreader.h"
 #include "app/pages/resultpages.h"
+#include "app/platform/platform.h"
 #include "app/widgets/statustipblocker.h"
 #include "app/window/filereading.h"
+#include "app/window/screenfit.h"
 #include "app/window/welcomepage.h"
 
 #include <QAction>
@@ -26,7 +28,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -34,8 +35,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
-
-#include <cmath>
+#include <QToolTip>
 
 namespace {
 
@@ -43,14 +43,7 @@ namespace {
 // as soon as one byte more arrives.
 constexpr qint64 MAX_FILE_SIZE = 209715200;
 
-const QString ICON_PATH = QStringLiteral(":/viewer/icon.png");
-
 constexpr QSize FIRST_WINDOW_SIZE(1180, 800);
-
-QPixmap scaledIcon(int size)
-{
-    return QPixmap(ICON_PATH).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
 
 void warn(QWidget *parent, const QString &text)
 {
@@ -69,7 +62,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     stack = new QStackedWidget;
     stack->setObjectName(QStringLiteral("stack"));
-    auto *welcome = new WelcomePage(scaledIcon(96));
+    auto *welcome = new WelcomePage(programIcon(96));
     connect(welcome->openButton(), &QPushButton::clicked, this, &MainWindow::chooseFile);
     stack->addWidget(welcome);
     pages = new ResultPages;
@@ -97,6 +90,12 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+QPixmap programIcon(int size)
+{
+    return QPixmap(QStringLiteral(":/viewer/icon.png"))
+        .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
 
 void MainWindow::createMenus()
 {
@@ -173,18 +172,7 @@ void MainWindow::showShortcuts()
 
 void MainWindow::showAbout()
 {
-    QMessageBox box(this);
-    box.setWindowTitle(tr("About Vindoro Viewer"));
-    box.setIconPixmap(scaledIcon(64));
-    box.setTextFormat(Qt::RichText);
-    box.setText(QStringLiteral("<h3>%1 %2</h3>").arg(tr("Vindoro Viewer"), VIEWER_VERSION));
-    box.setInformativeText(tr("Shows data that a person shared from the Vindoro app. The data can only be looked at: "
-                              "it can't be changed, saved or printed, and it is removed from memory when the file "
-                              "is closed. Nothing is sent over the internet.")
-                           + QStringLiteral("\n\n") + Analysis::disclaimer() + QStringLiteral("\n\n")
-                           + QStringLiteral(VIEWER_WEBSITE));
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    showAboutBox(this);
 }
 
 void MainWindow::updateTitle()
@@ -256,25 +244,7 @@ void MainWindow::placeOnceFramed()
 
 void MainWindow::fitToScreen()
 {
-    const QScreen *shown = screen();
-    if (!shown)
-        return;
-    const QRect available = shown->availableGeometry();
-    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-    // At a fractional scale the frame and the window round to the screen's
-    // pixels either way (a frame of one pixel is none in the toolkit's at
-    // 2.5): a pixel more on every side keeps the whole of it on the screen.
-    const QMargins rounding =
-        qFuzzyCompare(devicePixelRatioF(), std::round(devicePixelRatioF())) ? QMargins() : QMargins(1, 1, 1, 1);
-    frame += rounding;
-    const QSize inside = available.size().shrunkBy(frame);
-    resize(FIRST_WINDOW_SIZE.boundedTo(inside));
-    fittedSize = size();
-    const QSize outer = size().grownBy(frame);
-    // The toolkit places its own idea of the frame, within the pixel kept.
-    move(available.left() + rounding.left() + (available.width() - outer.width()) / 2,
-         available.top() + rounding.top() + (available.height() - outer.height()) / 2);
+    fittedSize = fitOnScreen(this, FIRST_WINDOW_SIZE);
 }
 
 void MainWindow::chooseFile()
@@ -338,14 +308,31 @@ void MainWindow::openFile(const QString &path)
 
 LoadResult MainWindow::openContent(const QByteArray &content, const QString &password)
 {
-    // The tables read the records they show: they go before the records do.
-    pages->discardTables();
-    const LoadResult result = exportData.load(content, password);
-    if (result == LoadResult::Ok)
-        showData();
-    else
-        closeFile();
+    // The shown file stays until the next one is open: a wrong password or a
+    // damaged file leaves the person where they were.
+    ExportData opened;
+    const LoadResult result = opened.load(content, password);
+    if (result != LoadResult::Ok)
+        return result;
+    letGoOfShownFile();
+    exportData = std::move(opened);
+    showData();
     return result;
+}
+
+// Whatever shows or holds something of the shown file goes with it, whether
+// another file follows or none: the tables and pages read its records, and
+// a window of it left open would show one person's words beside another's.
+void MainWindow::letGoOfShownFile()
+{
+    for (TextReader *reader : findChildren<TextReader *>(Qt::FindDirectChildrenOnly))
+        delete reader;
+    // A dialog asked for over the old file (a day of its period) is answered
+    // for it alone.
+    for (GoToDateDialog *dialog : findChildren<GoToDateDialog *>())
+        dialog->reject();
+    QToolTip::hideText();
+    pages->clearData();
 }
 
 void MainWindow::showData()
@@ -375,12 +362,10 @@ void MainWindow::fillEntries()
 
 void MainWindow::closeFile()
 {
-    // A text being read goes with the file it came from.
-    for (TextReader *reader : findChildren<TextReader *>(Qt::FindDirectChildrenOnly))
-        delete reader;
-    // Before the data they read goes.
-    pages->clearData();
+    letGoOfShownFile();
     exportData.clear();
+    // The records' memory goes back to the system, not only to the heap.
+    releaseFreedMemory();
     stack->setCurrentIndex(0);
     closeAction->setEnabled(false);
     findAction->setEnabled(false);

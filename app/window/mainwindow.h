@@ -11,7 +11,12 @@ class QAction;
 class QStackedWidget;
 class ResultPages;
 
+class QPixmap;
+
 inline const QString VIEWER_VERSION = QStringLiteral("1.0.2");
+
+// The program's icon at the given size, for its pages and boxes.
+[[nodiscard]] QPixmap programIcon(int size);
 
 class MainWindow : public QMainWindow
 {
@@ -23,7 +28,8 @@ public:
 
     // The whole open flow for one path; reports every failure itself.
     void openFile(const QString &path);
-    // Loads the bytes into the window's data, then shows or closes it.
+    // Loads the bytes and shows them in place of the shown file, which
+    // stays as it was where they do not open.
     [[nodiscard]] LoadResult openContent(const QByteArray &content, const QString &password);
     // Rebuilds the entries tables from the shown data at once; none without a file.
     void fillEntries();
@@ -52,6 +58,7 @@ private slots:
 private:
     void createMenus();
     void showData();
+    void letGoOfShownFile();
     void updateTitle();
     // The first size, or the screen's available area where that is smaller,
     // with the whole window, frame included, centred on the screen.

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 class ModalWatcher : public QObject
 {
 public:
@@ -26,6 +28,9 @@ public:
     // Typed into the input dialogs one after the other; a null entry, or
     // running out of answers, cancels the dialog.
     QStringList answers;
+    // Given every other modal dialog first; one it takes (true) is left to
+    // it, any other is closed.
+    std::function<bool(QWidget *)> other;
 
     ModalWatcher()
     {
@@ -74,7 +79,7 @@ private:
                 input->setTextValue(answer);
                 input->accept();
             }
-        } else {
+        } else if (!other || !other(modal)) {
             modal->close();
         }
     }
