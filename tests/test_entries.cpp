@@ -139,6 +139,7 @@ private slots:
     void notesColumnReadable();
     void rowHeightsAsTheToolkitSizesThem();
     void sortedWhileMeasuredAhead();
+    void columnsAsWideAsTheirWidestCell();
     void rebuildAndClose();
     void modelsUnderTheToolkitsTester();
     void nothingReachesTheClipboard();
@@ -557,25 +558,72 @@ void TestEntries::sortedWhileMeasuredAhead()
     shown.setWordWrap(true);
     shown.horizontalHeader()->setStretchLastSection(true);
     shown.resize(600, 300);
+    const int last = shown.rowCount() - 1;
     for (int r = 0; r < shown.rowCount(); ++r) {
         auto *day = new QTableWidgetItem;
         day->setData(Qt::DisplayRole, r);
         shown.setItem(r, 0, day);
-        shown.setItem(r, 1,
-                      new QTableWidgetItem(r == shown.rowCount() - 1 ? QStringLiteral("wide ").repeated(40)
-                                                                     : QStringLiteral("narrow")));
-        shown.setItem(r, 2, new QTableWidgetItem(QStringLiteral("note %1 of a long table").arg(r)));
+        shown.setItem(r, 1, new QTableWidgetItem(r == last - 1 ? u"a little wider"_s : u"narrow"_s));
+        shown.setItem(r, 2, new QTableWidgetItem(r == last ? u"wide "_s.repeated(40) : u"note %1"_s.arg(r)));
     }
     shown.setColumnWidth(0, 80);
-    shown.setColumnWidth(1, 120);
+    shown.setColumnWidth(1, 60);
     keepRowsFitted(&shown);
     QCoreApplication::processEvents(); // one slice of the measuring ahead, far from the end
     shown.sortItems(0, Qt::DescendingOrder);
-    QCOMPARE(shown.item(0, 1)->text().size(), 200);
+    QCOMPARE(shown.item(0, 2)->text().size(), 200);
+    QCOMPARE(shown.item(1, 1)->text(), u"a little wider"_s);
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    // The last column wraps; the one before it is widened to its widest
+    // cell, measured in the order the sort left.
     QTRY_VERIFY(shown.rowHeight(0) > 2 * shown.rowHeight(1));
     QTRY_COMPARE(unfittedRows(&shown), QString());
+    QVERIFY(shown.columnWidth(1) >= shown.sizeHintForIndex(shown.model()->index(1, 1)).width());
+}
+
+// The view sizes a column from the first thousand rows of the order the
+// records were built in; an entry past them (shown near the top, newest
+// first) and every sorted order keep their texts on one line too.
+void TestEntries::columnsAsWideAsTheirWidestCell()
+{
+    QJsonObject content = fullContent();
+    content.insert(u"from"_s, u"2022-01-01"_s);
+    QJsonArray triggers;
+    for (int i = 0; i < 1500; ++i) {
+        const QDateTime stamp = QDateTime(QDate(2022, 1, 1), QTime(9, 0)).addSecs(qint64(i) * 3600 * 12);
+        const QString name = i == 1400 ? u"Argument with the landlord about the heating"_s : u"Noise"_s;
+        triggers.append(QJsonObject{{u"stamp"_s, stamp.toString(Qt::ISODate)},
+                                    {u"items"_s, QJsonArray{QJsonObject{{u"name"_s, name}, {u"intensity"_s, 3}}}}});
+    }
+    content.insert(u"triggers"_s, triggers);
+    open(content);
+    QTableView *shown = table(u"Triggers"_s);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
+    entries->setCurrentWidget(shown);
+    QAbstractItemModel *model = shown->model();
+    QCOMPARE(model->rowCount(), 1500);
+    auto narrowCells = [shown, model] {
+        QStringList cut;
+        const int grid = shown->showGrid() ? 1 : 0;
+        for (int c = 0; c < model->columnCount() - 1; ++c) {
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QModelIndex cell = model->index(r, c);
+                if (shown->sizeHintForIndex(cell).width() + grid > shown->columnWidth(c))
+                    cut << u"row %1 column %2: %3"_s.arg(r).arg(c).arg(cell.data().toString());
+            }
+        }
+        return cut.mid(0, 3).join(u"; "_s);
+    };
+    QTRY_COMPARE(unfittedRows(shown), QString());
+    QCOMPARE(narrowCells(), QString());
+    for (int c = 0; c < model->columnCount(); ++c) {
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            shown->sortByColumn(c, order);
+            QTRY_COMPARE(unfittedRows(shown), QString());
+            QCOMPARE(narrowCells(), QString());
+        }
+    }
 }
 
 // The toolkit's model tester watches every table's model through sorts by

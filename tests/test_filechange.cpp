@@ -20,6 +20,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QHelpEvent>
 #include <QJsonArray>
@@ -34,6 +35,10 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +82,7 @@ private slots:
     void goToDateLeftOpen();
     void wrongPasswordKeepsTheShownFile_data();
     void wrongPasswordKeepsTheShownFile();
+    void memoryBackOnClose();
 
 private:
     // Opens the second file, or closes the first, the given way.
@@ -296,6 +302,62 @@ void TestFileChange::wrongPasswordKeepsTheShownFile()
     QCOMPARE(tabs->count(), pages);
     QVERIFY(window->pagesReady());
     QVERIFY(windowAction(*window, u"closeAction"_s)->isEnabled());
+}
+
+#if defined(Q_OS_LINUX)
+namespace {
+
+// The pages the process holds in memory now, as the system counts them.
+qint64 residentBytes()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * qint64(sysconf(_SC_PAGESIZE)) : -1;
+}
+
+} // namespace
+#endif
+
+// A long export's records and tables are given back to the system when it
+// closes, not kept by the allocator for the next file: a professional who
+// reads one client after another does not see the program grow.
+void TestFileChange::memoryBackOnClose()
+{
+#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("reads the resident size as Linux counts it, without a sanitizer's own heap");
+#else
+    // Everything a first file loads once (fonts, styles, the toolkit's
+    // caches) is in place before the size is taken.
+    openKim();
+    windowAction(*window, u"closeAction"_s)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qint64 before = residentBytes();
+    QVERIFY(before > 0);
+
+    ExportOptions options;
+    options.iterations = CryptoLibrary::MIN_ITERATIONS;
+    const QByteArray tenYears =
+        writeExport(QJsonDocument(syntheticContent(3650, 10, 7)).toJson(QJsonDocument::Compact), PASSWORD, options);
+    QCOMPARE(window->openContent(tenYears, PASSWORD), LoadResult::Ok);
+    QVERIFY(pagesPrepared(*window, 120000));
+    auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
+    tabs->setCurrentWidget(window->findChild<QWidget *>(u"entriesPage"_s));
+    QTest::qWait(50);
+    const qint64 open = residentBytes();
+
+    windowAction(*window, u"closeAction"_s)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qint64 after = residentBytes();
+    const double mib = 1024.0 * 1024.0;
+    qInfo("resident: %.1f MiB before, %.1f MiB open, %.1f MiB after close", double(before) / mib, double(open) / mib,
+          double(after) / mib);
+    // The export held tens of MiB: what stays is a few toolkit caches.
+    QVERIFY(open - before > 16 * 1024 * 1024);
+    QVERIFY2(after - before < 6 * 1024 * 1024,
+             qPrintable(u"%1 MiB more after close"_s.arg(double(after - before) / mib, 0, 'f', 1)));
+#endif
 }
 
 int main(int argc, char **argv)

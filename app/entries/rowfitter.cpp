@@ -22,7 +22,7 @@ constexpr int FIT_SLICE_MS = 30;
 RowFitter::RowFitter(QTableView *fitted)
     : QObject(fitted)
     , table(fitted)
-    , measure(fitted)
+    , measure(fitted, RowMeasure::Columns::WidenedToCells)
 {
     settle.setSingleShot(true);
     connect(&settle, &QTimer::timeout, this, &RowFitter::fitIfShown);

@@ -18,7 +18,9 @@ void sizeRowsToContents(QTableView *table);
 // Keeps the rows fitted to their texts at the widths the table is really
 // shown with: when it is first shown, and again whenever the viewport or a
 // column changed width, once the layout has settled (not on every step of a
-// drag). Until the table is shown its rows keep the default height.
+// drag). Until the table is shown its rows keep the default height. Once
+// every text is measured, a column but the last is widened to its widest
+// cell: the view sized it from the rows it samples.
 void keepRowsFitted(QTableView *table);
 
 // Measures the texts of a table kept fitted, ahead of its first showing,

@@ -11,8 +11,9 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-RowMeasure::RowMeasure(QTableView *measured)
+RowMeasure::RowMeasure(QTableView *measured, Columns columns)
     : table(measured)
+    , columnWidths(columns)
 {
 }
 
@@ -24,6 +25,7 @@ void RowMeasure::forgetFont()
     numberShapes.clear();
     widest.clear();
     breaks.clear();
+    widestRow.clear();
     heightForLines.clear();
     invalidate();
 }
@@ -42,11 +44,12 @@ bool RowMeasure::restartIfChanged()
     const int columns = table->model()->columnCount();
     if (rows == 0 || columns == 0)
         return false;
+    // Measured first: that may widen a column.
+    measureColumns();
     const QList<int> room = availableWidths();
     if (room == fittedFor)
         return false;
     fittedFor = room;
-    measureColumns();
 
     // Only a column with a line break or a line wider than its room can
     // make a row taller; the others need no look at their cells.
@@ -100,20 +103,47 @@ bool RowMeasure::measureColumns(const QDeadlineTimer &deadline)
     if (widest.size() != columns) {
         widest = QList<qreal>(columns, 0);
         breaks = QList<bool>(columns, false);
+        widestRow = QList<int>(columns, 0);
         measuredRows = 0;
+        widened = false;
     }
     const int rows = table->model()->rowCount();
     while (measuredRows < rows) {
         for (int c = 0; c < columns; ++c) {
             const Shape shape = cellShape(measuredRows, c);
             breaks[c] = breaks.at(c) || shape.lines > 1;
-            widest[c] = std::max(widest.at(c), shape.width);
+            if (shape.width > widest.at(c)) {
+                widest[c] = shape.width;
+                widestRow[c] = measuredRows;
+            }
         }
         ++measuredRows;
         if (measuredRows % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired())
             break;
     }
-    return measuredRows >= rows;
+    if (measuredRows < rows)
+        return false;
+    if (!widened && columnWidths == Columns::WidenedToCells) {
+        widened = true;
+        widenToWidestCells();
+    }
+    return true;
+}
+
+void RowMeasure::widenToWidestCells()
+{
+    const QAbstractItemModel *model = table->model();
+    QHeaderView *header = table->horizontalHeader();
+    // As QTableView::sizeHintForColumn counts a cell: the delegate's hint
+    // and the grid line. The cell with the widest text has the widest hint.
+    const int grid = table->showGrid() ? 1 : 0;
+    for (int c = 0; c < int(widestRow.size()) - 1; ++c) {
+        if (header->isSectionHidden(c) || model->rowCount() == 0)
+            continue;
+        const int wanted = table->sizeHintForIndex(model->index(widestRow.at(c), c)).width() + grid;
+        if (wanted > header->sectionSize(c))
+            header->resizeSection(c, wanted);
+    }
 }
 
 void RowMeasure::rowsMoved()
@@ -121,6 +151,7 @@ void RowMeasure::rowsMoved()
     if (measuredRows < table->model()->rowCount()) {
         widest.clear();
         breaks.clear();
+        widestRow.clear();
     }
     // The rows not sized yet are no longer the ones after those sized.
     if (fitting)

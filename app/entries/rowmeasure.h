@@ -15,7 +15,12 @@ class QVariant;
 class RowMeasure
 {
 public:
-    explicit RowMeasure(QTableView *measured);
+    // Whether a column the view sized from the rows it samples is widened to
+    // its widest cell once every row is measured, so that no row of any order
+    // wraps a short text (the last column takes what the view leaves).
+    enum class Columns { AsTheyAre, WidenedToCells };
+
+    explicit RowMeasure(QTableView *measured, Columns columns = Columns::AsTheyAre);
 
     void forgetFont();
 
@@ -78,6 +83,7 @@ private:
     };
 
     RowShape rowShape(int row);
+    void widenToWidestCells();
     void fitRow(int row);
     // The room the style leaves for a cell's text. The last column stretches
     // over whatever the viewport has left.
@@ -98,6 +104,7 @@ private:
     [[nodiscard]] Shape measured(const QString &text) const;
 
     QTableView *table;
+    Columns columnWidths;
     QHash<QString, Shape> shapes;
     struct Kept {
         QString text;
@@ -109,7 +116,10 @@ private:
     QHash<int, int> heightForLines;
     QList<qreal> widest;
     QList<bool> breaks;
+    // The row of each column's widest line, while no sort moved the rows.
+    QList<int> widestRow;
     int measuredRows = 0;
+    bool widened = false;
     QList<int> fittedFor;
     // The sizing under way: its columns that may make a row taller, the
     // heights of wrapping rows known, the row it started at and how many
