@@ -14,146 +14,17 @@ Exits 77 (skipped) where pyatspi or xdotool is missing.
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import time
 
-try:
-    import gi
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import GLib
-    import pyatspi
-except (ImportError, ValueError):
-    # Debian's python3-pyatspi belongs to the system interpreter, which need
-    # not be the first python3 on PATH.
-    system = "/usr/bin/python3"
-    if os.path.realpath(sys.executable) != os.path.realpath(system) and os.path.exists(system) \
-            and os.environ.get("ACCESSIBILITY_BUS_REEXEC") != "1":
-        os.environ["ACCESSIBILITY_BUS_REEXEC"] = "1"
-        os.execv(system, [system] + sys.argv)
-    print("SKIP: pyatspi is not installed (scripts/test installs python3-pyatspi on Debian)")
-    sys.exit(77)
-if not shutil.which("xdotool"):
-    print("SKIP: xdotool is not installed")
-    sys.exit(77)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from atspi_bus import (PAUSE, check, events, failures, find, focus, focused, keys, listen, name_of,  # noqa: E402
+                       pump, pyatspi, role_of, stop, viewer_application, wait_for, window_id)
 
 viewer, demo, password, title = sys.argv[1:5]
-failures = []
-events = []
 
 
-def check(name, passed, detail=""):
-    print(("PASS  " if passed else "FAIL  ") + name + ("" if passed else f": {detail}"))
-    if not passed:
-        failures.append(name)
-
-
-def pump(seconds):
-    """Lets the bus deliver what it has for a while."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not context.iteration(False):
-            time.sleep(0.01)
-
-
-def wait_for(condition, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump(0.05)
-        if condition():
-            return True
-    return False
-
-
-def role_of(accessible):
-    try:
-        return accessible.getRoleName()
-    except Exception:  # the object may be gone by now
-        return ""
-
-
-def name_of(accessible):
-    try:
-        return accessible.name or ""
-    except Exception:
-        return ""
-
-
-def description_of(accessible):
-    try:
-        return accessible.description or ""
-    except Exception:
-        return ""
-
-
-def heard(event):
-    events.append(
-        {
-            "type": event.type,
-            "role": role_of(event.source),
-            "name": name_of(event.source),
-            "description": description_of(event.source),
-            "data": event.any_data if isinstance(event.any_data, str) else "",
-            "detail1": event.detail1,
-        }
-    )
-
-
-def window_id(pattern, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True
-        ).stdout.split()
-        if found:
-            return found[0]
-        pump(0.1)
-    return None
-
-
-def focus(window):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True)
-    pump(0.3)
-
-
-# Seconds to wait after each key: a screen reader run alongside (Orca, for
-# its debug log) needs time to speak each event before the next key.
-PAUSE = float(os.environ.get("ACCESSIBILITY_BUS_PAUSE", "0"))
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-    pump(PAUSE)
-
-
-def find(root, predicate, depth=0):
-    if root is None or depth > 30:
-        return None
-    try:
-        if predicate(root):
-            return root
-        for i in range(root.childCount):
-            found = find(root.getChildAtIndex(i), predicate, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def viewer_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and "vindoro" in name_of(app).lower():
-            return app
-    return None
-
-
-for kind in (
+listen(
     "object:text-changed",
     "object:property-change:accessible-name",
     "object:property-change:accessible-value",
@@ -163,8 +34,7 @@ for kind in (
     "focus:",
     "object:announcement",
     "object:text-caret-moved",
-):
-    pyatspi.Registry.registerEventListener(heard, kind)
+)
 
 # The welcome page: its texts come with the button that has the keyboard.
 program = subprocess.Popen([viewer], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -179,8 +49,7 @@ try:
           and "drag a .vindoro file" in description and "entries the person made" in description,
           repr(description))
 finally:
-    program.terminate()
-    program.wait(10)
+    stop(program)
 
 program = subprocess.Popen([viewer, demo], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 try:
@@ -220,10 +89,6 @@ try:
     # The Timeline page, then Tab until the chart has the keyboard.
     keys("ctrl+Tab")
     pump(0.5)
-
-    def focused(role):
-        return [e for e in events if e["type"].startswith("object:state-changed:focused") and e["detail1"] == 1
-                and e["role"] == role]
 
     def tab_until(reached, most):
         """Tab, key by key, until what is reached has the focus."""
@@ -359,10 +224,6 @@ try:
     left = [e["role"] for e in events if "focused" in e["type"] and e["detail1"] == 1]
     check("Tab leaves the table at once", bool(left) and left[-1] not in ("table", "table cell"), repr(left))
 finally:
-    program.terminate()
-    try:
-        program.wait(10)
-    except subprocess.TimeoutExpired:
-        program.kill()
+    stop(program)
 
 sys.exit(1 if failures else 0)

@@ -39,21 +39,6 @@ settled_geometry() {
     [ -n "$last" ] && echo "$last"
 }
 
-# Openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it manages
-# windows: a window mapped in between is never mapped at all. The client list
-# and the desktop names come last in its start.
-start_openbox() {
-    local root
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        root=$(xprop -root 2>/dev/null)
-        grep -q '^_NET_CLIENT_LIST(' <<<"$root" && grep -q '^_NET_DESKTOP_NAMES(' <<<"$root" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 check_inside() {
     local what=$1 id=$2 geometry workarea fx fy fw fh ax ay aw ah
     geometry=$(settled_geometry "$id")

@@ -14,20 +14,6 @@ namespace {
 
 class TableAccessible;
 
-// The rows the table shows, in their order: the n-th shown row to the
-// table's row and back.
-QList<int> shownRows(const QTableView *table)
-{
-    QList<int> rows;
-    const int count = table->model()->rowCount();
-    rows.reserve(count);
-    for (int row = 0; row < count; ++row) {
-        if (!table->isRowHidden(row))
-            rows.append(row);
-    }
-    return rows;
-}
-
 // A header cell of a column.
 class HeaderAccessible : public LeafAccessible
 {
@@ -99,7 +85,7 @@ public:
     QAccessibleInterface *table() const override;
 
 private:
-    const QTableView *view() const;
+    const EntriesTable *view() const;
 
     TableAccessible *tableAccessible;
     QPersistentModelIndex index;
@@ -126,11 +112,36 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    const QTableView *view() const { return static_cast<const QTableView *>(widget()); }
+    const EntriesTable *view() const { return static_cast<const EntriesTable *>(widget()); }
 
-    // Children as the toolkit's views number them in their events: the
-    // header row first, then every row of the model, shown or not.
-    int childCount() const override { return (view()->model()->rowCount() + 1) * view()->model()->columnCount(); }
+    // Children are the header and the cells in view, of the shown rows: a
+    // screen reader that walks the window for its focus meets a screenful
+    // of cells, not every cell of every table (a 30-year export has
+    // millions). A table on a page not shown has none. Every row is still
+    // reached through the table's rows and columns.
+    QList<int> rowsInView() const
+    {
+        const EntriesTable *table = view();
+        if (!table->isVisible() || table->model()->rowCount() == 0)
+            return {};
+        const int first = table->rowAt(0);
+        if (first < 0)
+            return {};
+        int last = table->rowAt(table->viewport()->height() - 1);
+        if (last < 0)
+            last = table->model()->rowCount() - 1;
+        QList<int> rows;
+        for (int row = first; row <= last; ++row) {
+            if (!table->isRowHidden(row))
+                rows.append(row);
+        }
+        return rows;
+    }
+    int childCount() const override
+    {
+        const int columns = view()->model()->columnCount();
+        return view()->isVisible() ? int(rowsInView().size() + 1) * columns : 0;
+    }
     QAccessibleInterface *child(int index) const override
     {
         const int columns = view()->model()->columnCount();
@@ -138,11 +149,11 @@ public:
             return nullptr;
         const int row = index / columns - 1;
         const int column = index % columns;
-        return row < 0 ? header(column) : cell(view()->model()->index(row, column));
+        return row < 0 ? header(column) : cell(view()->model()->index(rowsInView().at(row), column));
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        if (!child)
+        if (!child || !view()->isVisible())
             return -1;
         if (child->role() == QAccessible::ColumnHeader) {
             for (auto found = headerIds.constBegin(); found != headerIds.constEnd(); ++found) {
@@ -153,33 +164,21 @@ public:
         }
         const auto *cell =
             static_cast<const CellAccessible *>(const_cast<QAccessibleInterface *>(child)->tableCellInterface());
-        const int row = cell ? cell->modelRow() : -1;
-        return row < 0 ? -1 : (row + 1) * view()->model()->columnCount() + cell->columnIndex();
+        const int place = cell ? int(rowsInView().indexOf(cell->modelRow())) : -1;
+        return place < 0 ? -1 : (place + 1) * view()->model()->columnCount() + cell->columnIndex();
     }
-    QAccessibleInterface *focusChild() const override
-    {
-        const QModelIndex current = view()->currentIndex();
-        return view()->hasFocus() && current.isValid() ? cell(current) : nullptr;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QPoint inside = view()->viewport()->mapFromGlobal(QPoint(x, y));
-        const QModelIndex found = view()->indexAt(inside);
-        return found.isValid() ? cell(found) : nullptr;
-    }
-
     // The shown rows only.
     QAccessibleInterface *caption() const override { return nullptr; }
     QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        const int modelRow = shownRows(view()).value(row, -1);
+        const int modelRow = view()->shownRows().value(row, -1);
         if (modelRow < 0 || column < 0 || column >= view()->model()->columnCount())
             return nullptr;
         return cell(view()->model()->index(modelRow, column));
     }
     int columnCount() const override { return view()->model()->columnCount(); }
-    int rowCount() const override { return int(shownRows(view()).size()); }
+    int rowCount() const override { return int(view()->shownRows().size()); }
     int selectedCellCount() const override { return 0; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -245,7 +244,7 @@ CellAccessible::CellAccessible(TableAccessible *tableInterface, const QModelInde
 {
 }
 
-const QTableView *CellAccessible::view() const
+const EntriesTable *CellAccessible::view() const
 {
     return tableAccessible->view();
 }
@@ -306,7 +305,7 @@ QList<QAccessibleInterface *> CellAccessible::columnHeaderCells() const
 
 int CellAccessible::rowIndex() const
 {
-    return index.isValid() ? int(shownRows(view()).indexOf(index.row())) : -1;
+    return index.isValid() ? view()->shownRowOf(index.row()) : -1;
 }
 
 } // namespace
@@ -314,4 +313,13 @@ int CellAccessible::rowIndex() const
 void installEntriesTableAccessibility()
 {
     installAccessibleFactory<EntriesTable, TableAccessible>();
+}
+
+void announceEntriesCell(EntriesTable *table, const QModelIndex &index)
+{
+    auto *shown = dynamic_cast<TableAccessible *>(QAccessible::queryAccessibleInterface(table));
+    if (QAccessibleInterface *cell = shown && index.isValid() ? shown->cell(index) : nullptr) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }

@@ -1,5 +1,7 @@
 #include "app/accessibility/readingaccessible.h"
 
+#include "app/accessibility/textboundaries.h"
+
 #include "app/pages/readingview.h"
 #include "timeline/accessibleparts.h"
 
@@ -185,16 +187,24 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                          int *endOffset) const override
     {
-        if (boundary != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        if (boundary != QAccessible::LineBoundary) {
+            const TextPart part = textPartAt(view()->spokenText(), offset, boundary);
+            *startOffset = part.start;
+            *endOffset = part.end;
+            return text(part.start, part.end);
+        }
         std::tie(*startOffset, *endOffset) = view()->lineAt(offset);
         return text(*startOffset, *endOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                              int *endOffset) const override
     {
-        if (boundary != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        if (boundary != QAccessible::LineBoundary) {
+            const TextPart part = textPartBefore(view()->spokenText(), offset, boundary);
+            *startOffset = part.start;
+            *endOffset = part.end;
+            return text(part.start, part.end);
+        }
         const int lineStart = view()->lineAt(offset).first;
         if (lineStart == 0) {
             *startOffset = *endOffset = 0;
@@ -205,8 +215,12 @@ public:
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                             int *endOffset) const override
     {
-        if (boundary != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        if (boundary != QAccessible::LineBoundary) {
+            const TextPart part = textPartAfter(view()->spokenText(), offset, boundary);
+            *startOffset = part.start;
+            *endOffset = part.end;
+            return text(part.start, part.end);
+        }
         const int lineEnd = view()->lineAt(offset).second;
         if (lineEnd >= characterCount()) {
             *startOffset = *endOffset = characterCount();

@@ -1,5 +1,7 @@
 #include "app/dialogs/gotodatedialog.h"
 
+#include "app/accessibility/announcement.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -109,6 +111,7 @@ void GoToDateDialog::accept()
     field->setAccessibleDescription(why);
     field->setFocus();
     field->selectAll();
+    announceFocused(field);
 }
 
 QDate GoToDateDialog::ask(QWidget *parent, const QDate &first, const QDate &last, const QDate &shown)

@@ -1,5 +1,7 @@
 #include "app/dialogs/openfiledialog.h"
 
+#include "app/accessibility/announcement.h"
+
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -139,8 +141,13 @@ bool OpenFileDialog::showFolder(const QString &path)
     current = folderInfo.absoluteFilePath();
     view->setRootIndex(model->setRootPath(current));
     folderLine->setText(QDir::toNativeSeparators(current));
-    view->setAccessibleDescription(tr("In %1").arg(QDir::toNativeSeparators(current)));
+    const QString where = tr("In %1").arg(QDir::toNativeSeparators(current));
+    view->setAccessibleDescription(where);
+    field->setAccessibleDescription(where);
     problemLine->setVisible(false);
+    // The new folder is said where the keyboard is, the list or the name.
+    for (QWidget *shown : {static_cast<QWidget *>(view), static_cast<QWidget *>(field)})
+        announceFocused(shown);
     return true;
 }
 
@@ -207,6 +214,8 @@ void OpenFileDialog::say(const QString &problem)
 {
     problemLine->setText(problem);
     problemLine->setVisible(true);
-    // Also where a screen reader has the focus: on the field, with it.
+    // Also for a screen reader: on the field, with the keyboard there.
     field->setAccessibleDescription(problem);
+    field->setFocus();
+    announceFocused(field);
 }

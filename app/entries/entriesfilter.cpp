@@ -1,5 +1,7 @@
 #include "app/entries/entriesfilter.h"
 
+#include "app/entries/entriestable.h"
+
 #include "app/accessibility/announcement.h"
 #include "app/entries/entriescolumns.h"
 #include "app/entries/slices.h"
@@ -252,6 +254,8 @@ void EntriesFilter::apply()
         }
     }
     header->setUpdatesEnabled(updating);
+    if (auto *entries = qobject_cast<EntriesTable *>(table))
+        entries->rowsShownChanged();
     table->viewport()->update();
     appliedText.insert(table, needle);
     if (needle.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "app/accessibility/entriestableaccessible.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 
 EntriesTable::EntriesTable(QAbstractItemModel *rows, QWidget *parent)
     : QTableView(parent)
@@ -10,4 +11,70 @@ EntriesTable::EntriesTable(QAbstractItemModel *rows, QWidget *parent)
     installEntriesTableAccessibility();
     rows->setParent(this);
     setModel(rows);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &EntriesTable::forgetShownRows);
+    connect(rows, &QAbstractItemModel::modelReset, this, &EntriesTable::forgetShownRows);
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &EntriesTable::forgetShownRows);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &EntriesTable::forgetShownRows);
+}
+
+const QList<int> &EntriesTable::shownRows() const
+{
+    if (!shownKnown) {
+        const int rows = model()->rowCount();
+        shown.clear();
+        shown.reserve(rows);
+        placeOf = QList<int>(rows, -1);
+        for (int row = 0; row < rows; ++row) {
+            if (!isRowHidden(row)) {
+                placeOf[row] = int(shown.size());
+                shown.append(row);
+            }
+        }
+        shownKnown = true;
+    }
+    return shown;
+}
+
+int EntriesTable::shownRowOf(int modelRow) const
+{
+    static_cast<void>(shownRows());
+    return placeOf.value(modelRow, -1);
+}
+
+void EntriesTable::rowsShownChanged()
+{
+    forgetShownRows();
+}
+
+void EntriesTable::forgetShownRows()
+{
+    shownKnown = false;
+    shown.clear();
+    placeOf.clear();
+}
+
+// The toolkit's table view numbers the cell of its focus event over every row
+// of the model with a column for the row header, hidden or not; this table's
+// interface has the shown rows only, so the cell is announced by itself.
+void EntriesTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous); // scrolls it into view first
+    announceCurrentCell();
+}
+
+// Tabbing into the table is arriving at its current cell, which is said, so
+// that the first Down moves from the row heard.
+void EntriesTable::focusInEvent(QFocusEvent *event)
+{
+    const QModelIndex before = currentIndex();
+    QTableView::focusInEvent(event);
+    // A first current cell set on the way in was announced already.
+    if (currentIndex() == before)
+        announceCurrentCell();
+}
+
+void EntriesTable::announceCurrentCell()
+{
+    if (QAccessible::isActive() && hasFocus() && currentIndex().isValid())
+        announceEntriesCell(this, currentIndex());
 }

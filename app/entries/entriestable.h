@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QTableView>
 
 class QAbstractItemModel;
@@ -7,11 +8,31 @@ class QAbstractItemModel;
 // A table of the Entries page, the owner of its model. To assistive
 // technology it has the rows the filter shows, in the order shown: a screen
 // reader says "12 rows" for a filter that left 12, and moves through those
-// only.
+// only; its children are the cells in view, and the cell the keyboard is on
+// is announced as that cell itself.
 class EntriesTable : public QTableView
 {
     Q_OBJECT
 
 public:
     explicit EntriesTable(QAbstractItemModel *rows, QWidget *parent = nullptr);
+
+    // The model's rows the table shows, in order, and a row's place among
+    // them (-1 for a hidden row); known again after every change of rows.
+    [[nodiscard]] const QList<int> &shownRows() const;
+    [[nodiscard]] int shownRowOf(int modelRow) const;
+    // Rows were hidden or shown (the filter).
+    void rowsShownChanged();
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void forgetShownRows();
+    void announceCurrentCell();
+
+    mutable QList<int> shown;
+    mutable QList<int> placeOf;
+    mutable bool shownKnown = false;
 };

@@ -1,9 +1,11 @@
 #include "app/window/mainwindow.h"
 
+#include "app/accessibility/fieldaccessible.h"
 #include "app/accessibility/secretfields.h"
 #include "app/dialogs/aboutbox.h"
 #include "app/dialogs/gotodatedialog.h"
 #include "app/dialogs/openfiledialog.h"
+#include "app/dialogs/openprompts.h"
 #include "app/dialogs/shortcutswindow.h"
 #include "app/dialogs/textreader.h"
 #include "app/pages/resultpages.h"
@@ -19,10 +21,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QIcon>
-#include <QInputDialog>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMoveEvent>
 #include <QPixmap>
@@ -45,11 +45,6 @@ constexpr qint64 MAX_FILE_SIZE = 209715200;
 
 constexpr QSize FIRST_WINDOW_SIZE(1180, 800);
 
-void warn(QWidget *parent, const QString &text)
-{
-    QMessageBox::warning(parent, MainWindow::tr("Open file"), text, QMessageBox::Ok);
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -58,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent)
     setAcceptDrops(true);
     // Before the first password dialog can exist.
     keepSecretFieldsMasked();
+    installFieldAccessibility();
     fitToScreen();
 
     stack = new QStackedWidget;
@@ -267,20 +263,18 @@ void MainWindow::openFile(const QString &path)
     case FileRead::Ok:
         break;
     case FileRead::Unreadable:
-        warn(this, tr("The file could not be opened."));
+        warnAboutFile(this, tr("The file could not be opened."));
         return;
     case FileRead::TooLarge:
-        warn(this, tr("This is not a Vindoro file."));
+        warnAboutFile(this, tr("This is not a Vindoro file."));
         return;
     }
 
     const QString fileName = QFileInfo(path).fileName();
     QString prompt = tr("Password for \"%1\":").arg(fileName);
     for (;;) {
-        bool accepted = false;
-        const QString password =
-            QInputDialog::getText(this, tr("Password"), prompt, QLineEdit::Password, QString(), &accepted);
-        if (!accepted)
+        const QString password = askPassword(this, prompt);
+        if (password.isNull())
             return;
 
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -291,13 +285,14 @@ void MainWindow::openFile(const QString &path)
         case LoadResult::Ok:
             return;
         case LoadResult::NotAnExport:
-            warn(this, tr("This is not a Vindoro file."));
+            warnAboutFile(this, tr("This is not a Vindoro file."));
             return;
         case LoadResult::NewerFormat:
-            warn(this, tr("This file was created with a newer version of Vindoro. Please update Vindoro Viewer."));
+            warnAboutFile(this,
+                          tr("This file was created with a newer version of Vindoro. Please update Vindoro Viewer."));
             return;
         case LoadResult::Damaged:
-            warn(this, tr("The file is damaged."));
+            warnAboutFile(this, tr("The file is damaged."));
             return;
         case LoadResult::WrongPassword:
             prompt = tr("The password is not correct. Please try again.\nPassword for \"%1\":").arg(fileName);

@@ -9,6 +9,8 @@
 #                           matches, once there is one; fails after SECONDS
 #   focus_window ID         gives the window the keyboard, once the server
 #                           says it has it (or after five seconds)
+#   start_openbox           the window manager on the X server, once it
+#                           manages windows; fails when it did not start
 
 require_tools() {
     local tool
@@ -72,4 +74,19 @@ focus_window() {
         sleep 0.1
     done
     sleep 0.3
+}
+
+# Openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it manages
+# windows: a window mapped in between is never mapped at all. The client list
+# and the desktop names come last in its start.
+start_openbox() {
+    local root
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        root=$(xprop -root 2>/dev/null)
+        grep -q '^_NET_CLIENT_LIST(' <<<"$root" && grep -q '^_NET_DESKTOP_NAMES(' <<<"$root" && return 0
+        sleep 0.05
+    done
+    return 1
 }

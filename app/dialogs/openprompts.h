@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The questions and messages of opening a file, as screen readers hear
+// them: the password dialog said whichever window it opens over, and a
+// message's text said with the button that has the keyboard.
+
+// The password typed, or a null string when cancelled.
+[[nodiscard]] QString askPassword(QWidget *parent, const QString &prompt);
+
+void warnAboutFile(QWidget *parent, const QString &text);
