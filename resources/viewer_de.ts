@@ -603,6 +603,16 @@
         <extracomment>The filter found no row; %1 is the text typed, in the locale&apos;s quotation marks.</extracomment>
         <translation>Keine Einträge passen zu %1</translation>
     </message>
+    <message>
+        <source>Clear the filter</source>
+        <extracomment>The button inside the filter field that empties it.</extracomment>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
+        <source>All %1 entries</source>
+        <extracomment>Said by a screen reader when the filter is emptied; %1 is the number of rows of the shown table.</extracomment>
+        <translation>Alle %1 Einträge</translation>
+    </message>
 </context>
 <context>
     <name>EntriesPage</name>
@@ -804,6 +814,11 @@ Passwort für „%1“:</translation>
     <message>
         <source>There is no file &quot;%1&quot;.</source>
         <translation>Es gibt keine Datei „%1“.</translation>
+    </message>
+    <message>
+        <source>Files of type: %1</source>
+        <extracomment>The open dialog&apos;s type box as a screen reader says it; %1 is the chosen type.</extracomment>
+        <translation>Dateityp: %1</translation>
     </message>
 </context>
 <context>

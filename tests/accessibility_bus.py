@@ -99,7 +99,10 @@ try:
                 return True
         return bool(reached())
 
-    check("Tab reaches the chart", tab_until(lambda: focused("chart") or focused("list item"), 12))
+    check("Tab reaches the chart", tab_until(lambda: focused("list") or focused("list item"), 12))
+    chart = find(viewer_application(), lambda a: role_of(a) == "list" and name_of(a) == "Timeline chart")
+    check("the chart is a list of days, named, with its keys", chart is not None
+          and "Left and Right" in chart.description, repr(chart.description if chart is not None else None))
     wait_for(lambda: focused("list item"), 2)
     check("the chart's selected day has the focus with it", bool(focused("list item")),
           f"{[e for e in events if 'focus' in e['type']]}")

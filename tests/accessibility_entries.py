@@ -19,6 +19,7 @@ Exits 77 (skipped) where pyatspi or xdotool is missing.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -41,6 +42,10 @@ WALK_MOST_SECONDS = 30
 CLOSE_MOST_MIB = 40
 
 listen("object:state-changed:focused", "focus:", "object:property-change:accessible-description")
+# Every text change of the whole run, for the document's own marks.
+changes = []
+pyatspi.Registry.registerEventListener(
+    lambda event: changes.append(event.any_data if isinstance(event.any_data, str) else ""), "object:text-changed")
 
 
 def last_focused(role):
@@ -194,8 +199,13 @@ try:
         field = last_focused("text")
         if check("the filter field has the keyboard", field is not None):
             every_boundary_answers("the filter field", field, typed)
-        keys("ctrl+a", "BackSpace")
-        pump(1)
+        # Escape empties the field and says that every entry is back.
+        events.clear()
+        keys("Escape")
+        said = lambda: [e for e in focused("text") if re.fullmatch(r"All [\d,]+ entries", e["description"])]
+        wait_for(said, 4)
+        check("Escape in the filter says every entry is shown", bool(said()),
+              repr([(e["role"], e["description"]) for e in focused("text")]))
 
         # The focused cell is the cell the keyboard is on.
         events.clear()
@@ -233,6 +243,35 @@ try:
                           and name_of(table.getChildAtIndex(index)) == name_of(cell), f"index {index}")
                 row, column = where
 
+        # The parts of the window as a screen reader walks them.
+        objects = []
+
+        def gather(node, depth=0):
+            if node is None or depth > 40:
+                return
+            objects.append(node)
+            for i in range(node.childCount):
+                gather(node.getChildAtIndex(i), depth + 1)
+
+        gather(viewer_application())
+        roles = [role_of(o) for o in objects]
+        check("no layered pane is named at a focus move", "layered pane" not in roles)
+        unnamed = [role_of(o) for o in objects if o.getState().contains(pyatspi.STATE_FOCUSABLE)
+                   and role_of(o) in ("filler", "push button", "panel") and not name_of(o)]
+        check("nothing that takes the keyboard is unnamed", not unnamed, repr(unnamed))
+        tab_lists = [o for o in objects if role_of(o) == "page tab list"]
+        check("page tab lists hold their tabs alone", tab_lists and all(
+            role_of(t.getChildAtIndex(i)) == "page tab" for t in tab_lists for i in range(t.childCount)),
+            repr([[role_of(t.getChildAtIndex(i)) for i in range(t.childCount)] for t in tab_lists]))
+        zoom = next((o for o in objects if role_of(o) == "combo box" and name_of(o).startswith("Zoom: ")), None)
+        choices = zoom.getChildAtIndex(0) if zoom is not None and zoom.childCount else None
+        check("the zoom box lists its choices", choices is not None and choices.childCount == 4,
+              repr(role_of(choices) if choices is not None else None))
+        if table is not None:
+            day = name_of(table.queryTable().getAccessibleAt(0, 0))
+            check("a day is said as the table shows it", day != "" and not re.fullmatch(r"\d{4}-\d\d-\d\d", day),
+                  repr(day))
+
         # Go to date says why a typed text is not a day, and its field
         # answers for every part of its text.
         keys("ctrl+g")
@@ -250,6 +289,9 @@ try:
             if field is not None:
                 every_boundary_answers("the go-to-date field", field, "yesterday")
             keys("Escape")
+        marks = [c[:40] for c in changes if "\u2029" in c or "\ufdd0" in c or "\ufdd1" in c]
+        check("no text change carries the document's own marks", changes and not marks,
+              f"{len(changes)} changes: {marks[:3]!r}")
     finally:
         stop(program)
 

@@ -58,30 +58,30 @@ void TestAccessibility::textParts_data()
     QTest::newRow("word inside") << walk << 9 << QAccessible::WordBoundary << u"8..11 the"_s << u"7..8  "_s
                                  << u"11..12  "_s;
     // The offset a screen reader asks for after Ctrl+Left at the end.
-    QTest::newRow("word at the end") << walk << 16 << QAccessible::WordBoundary << u"12..16 park"_s
-                                     << u"11..12  "_s << u"16..16 "_s;
-    QTest::newRow("word past the end") << walk << 99 << QAccessible::WordBoundary << u"12..16 park"_s
-                                       << u"11..12  "_s << u"16..16 "_s;
-    QTest::newRow("character at the end") << walk << 16 << QAccessible::CharBoundary << u"16..16 "_s
-                                          << u"15..16 k"_s << u"16..16 "_s;
+    QTest::newRow("word at the end") << walk << 16 << QAccessible::WordBoundary << u"12..16 park"_s << u"11..12  "_s
+                                     << u"16..16 "_s;
+    QTest::newRow("word past the end") << walk << 99 << QAccessible::WordBoundary << u"12..16 park"_s << u"11..12  "_s
+                                       << u"16..16 "_s;
+    QTest::newRow("character at the end")
+        << walk << 16 << QAccessible::CharBoundary << u"16..16 "_s << u"15..16 k"_s << u"16..16 "_s;
     QTest::newRow("last character") << walk << 15 << QAccessible::CharBoundary << u"15..16 k"_s << u"14..15 r"_s
                                     << u"16..16 "_s;
     const QString face = u"ok \U0001F600 fine"_s;
-    QTest::newRow("a character outside the BMP is one") << face << 4 << QAccessible::CharBoundary
-                                                        << u"3..5 \U0001F600"_s << u"2..3  "_s << u"5..6  "_s;
+    QTest::newRow("a character outside the BMP is one")
+        << face << 4 << QAccessible::CharBoundary << u"3..5 \U0001F600"_s << u"2..3  "_s << u"5..6  "_s;
     QTest::newRow("empty text") << QString() << 0 << QAccessible::WordBoundary << u"0..0 "_s << u"0..0 "_s
                                 << u"0..0 "_s;
     const QString two = u"It rained. We walked."_s;
     QTest::newRow("sentence") << two << 12 << QAccessible::SentenceBoundary << u"11..21 We walked."_s
                               << u"0..11 It rained. "_s << u"21..21 "_s;
     const QString lines = u"one\ntwo\nthree"_s;
-    QTest::newRow("line with its feed") << lines << 5 << QAccessible::LineBoundary << u"4..8 two\n"_s
-                                        << u"0..4 one\n"_s << u"8..13 three"_s;
-    QTest::newRow("line at the end") << lines << 13 << QAccessible::LineBoundary << u"8..13 three"_s
-                                     << u"4..8 two\n"_s << u"13..13 "_s;
+    QTest::newRow("line with its feed") << lines << 5 << QAccessible::LineBoundary << u"4..8 two\n"_s << u"0..4 one\n"_s
+                                        << u"8..13 three"_s;
+    QTest::newRow("line at the end") << lines << 13 << QAccessible::LineBoundary << u"8..13 three"_s << u"4..8 two\n"_s
+                                     << u"13..13 "_s;
     const QString hebrew = u"שלום עולם"_s;
-    QTest::newRow("right-to-left words") << hebrew << 6 << QAccessible::WordBoundary << u"5..9 עולם"_s
-                                         << u"4..5  "_s << u"9..9 "_s;
+    QTest::newRow("right-to-left words") << hebrew << 6 << QAccessible::WordBoundary << u"5..9 עולם"_s << u"4..5  "_s
+                                         << u"9..9 "_s;
 }
 
 void TestAccessibility::textParts()

@@ -1013,8 +1013,9 @@ void TestOpenFile::openDialog()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *field = dialog.findChild<QLineEdit *>(u"pathField"_s);
     auto *view = dialog.findChild<QTreeView *>(u"files"_s);
-    auto *model = qobject_cast<QFileSystemModel *>(view->model());
-    QVERIFY(model->isReadOnly());
+    auto *files = dialog.findChild<QFileSystemModel *>();
+    QVERIFY(files && files->isReadOnly());
+    QAbstractItemModel *model = view->model();
     QCOMPARE(QApplication::focusWidget(), field);
     auto shown = [&] {
         QStringList names;
@@ -1024,6 +1025,10 @@ void TestOpenFile::openDialog()
         return names;
     };
     QTRY_COMPARE(shown(), (QStringList{u"alex.vindoro"_s, u"deeper"_s}));
+    // A folder is a row to enter, not a branch to expand: assistive
+    // technology hears no "collapsed".
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        QVERIFY(!model->hasChildren(model->index(row, 0, view->rootIndex())));
 
     dialog.findChild<QPushButton *>()->click(); // Up, the first button
     QCOMPARE(dialog.folder(), root.absolutePath());

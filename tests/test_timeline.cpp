@@ -733,7 +733,7 @@ void TestTimeline::accessibleChart()
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&chart);
     QVERIFY(face);
-    QCOMPARE(face->role(), QAccessible::Chart);
+    QCOMPARE(face->role(), QAccessible::List);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Timeline chart"));
     QCOMPARE(face->text(QAccessible::Description),
              QStringLiteral("Per day: Well-being, Energy, Stress, Strongest trigger, Planned energy. Left and Right "

@@ -65,8 +65,11 @@ private:
 class TimelineAccessible : public QAccessibleWidget
 {
 public:
+    // A list of days to assistive technology: screen readers have no words
+    // for a chart's role, and say neither its name nor its keys; its days
+    // are the list's items.
     explicit TimelineAccessible(TimelineWidget *chart)
-        : QAccessibleWidget(chart, QAccessible::Chart)
+        : QAccessibleWidget(chart, QAccessible::List)
     {
     }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -266,7 +267,15 @@ QString CellAccessible::text(QAccessible::Text kind) const
     switch (kind) {
     case QAccessible::Name: {
         const QString spoken = index.data(Qt::AccessibleTextRole).toString();
-        return spoken.isEmpty() ? index.data(Qt::DisplayRole).toString() : spoken;
+        if (!spoken.isEmpty())
+            return spoken;
+        // As the cell shows it: a date in the locale's format, not as ISO;
+        // a text as it is, with its line breaks.
+        const QVariant shown = index.data(Qt::DisplayRole);
+        if (shown.userType() == QMetaType::QString)
+            return shown.toString();
+        const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view()->itemDelegateForIndex(index));
+        return delegate ? delegate->displayText(shown, view()->locale()) : shown.toString();
     }
     case QAccessible::Description:
         return index.data(Qt::AccessibleDescriptionRole).toString();

@@ -1,5 +1,6 @@
 #include "app/accessibility/readingaccessible.h"
 
+#include "app/accessibility/eventcorrections.h"
 #include "app/accessibility/textboundaries.h"
 
 #include "app/pages/readingview.h"
@@ -274,9 +275,57 @@ private:
 
 } // namespace
 
+namespace {
+
+// The toolkit tells of a new content with the document's raw text, marks of
+// paragraphs and frames (U+2029, U+FDD0) included, which screen readers
+// speak or choke on; they hear it as the spoken text has it.
+void speakTextChanges(QAccessibleEvent *event, const PassOn &passOn)
+{
+    if (!qobject_cast<const ReadingView *>(event->object())) {
+        passOn(event);
+        return;
+    }
+    QObject *view = event->object();
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *inserted = static_cast<const QAccessibleTextInsertEvent *>(event);
+        QAccessibleTextInsertEvent spoken(view, inserted->changePosition(),
+                                          ReadingView::spokenCharacters(inserted->textInserted()));
+        passOn(&spoken);
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *removed = static_cast<const QAccessibleTextRemoveEvent *>(event);
+        QAccessibleTextRemoveEvent spoken(view, removed->changePosition(),
+                                          ReadingView::spokenCharacters(removed->textRemoved()));
+        passOn(&spoken);
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<const QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent spoken(view, updated->changePosition(),
+                                          ReadingView::spokenCharacters(updated->textRemoved()),
+                                          ReadingView::spokenCharacters(updated->textInserted()));
+        passOn(&spoken);
+        break;
+    }
+    default:
+        passOn(event);
+        break;
+    }
+}
+
+} // namespace
+
 void installReadingAccessibility()
 {
-    installAccessibleFactory<ReadingView, ReadingAccessible>();
+    static const bool installed = [] {
+        installAccessibleFactory<ReadingView, ReadingAccessible>();
+        addEventCorrection(speakTextChanges);
+        return true;
+    }();
+    static_cast<void>(installed);
 }
 
 void focusReadingLink(ReadingView *view, int index)

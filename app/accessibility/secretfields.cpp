@@ -1,27 +1,12 @@
 #include "app/accessibility/secretfields.h"
 
+#include "app/accessibility/eventcorrections.h"
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QStyle>
 
 namespace {
-
-QAccessible::UpdateHandler previousHandler = nullptr;
-
-void maskingHandler(QAccessibleEvent *event);
-
-void passOn(QAccessibleEvent *event)
-{
-    if (previousHandler) {
-        previousHandler(event);
-        return;
-    }
-    // No handler before this one: the toolkit's own way to the platform's
-    // bridge, taken with this handler set aside for the one event.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(maskingHandler);
-}
 
 const QLineEdit *hidingField(const QAccessibleEvent *event)
 {
@@ -37,7 +22,7 @@ QString masked(const QLineEdit *field, const QString &text)
     return QString(text.size(), mask);
 }
 
-void maskingHandler(QAccessibleEvent *event)
+void mask(QAccessibleEvent *event, const PassOn &passOn)
 {
     const QLineEdit *field = hidingField(event);
     if (!field) {
@@ -76,7 +61,7 @@ void maskingHandler(QAccessibleEvent *event)
 void keepSecretFieldsMasked()
 {
     static const bool installed = [] {
-        previousHandler = QAccessible::installUpdateHandler(maskingHandler);
+        addEventCorrection(mask);
         return true;
     }();
     static_cast<void>(installed);

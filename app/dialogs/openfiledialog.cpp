@@ -1,6 +1,7 @@
 #include "app/dialogs/openfiledialog.h"
 
 #include "app/accessibility/announcement.h"
+#include "app/widgets/choicebox.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +33,20 @@ QStringList patternsOf(const QString &filter)
 }
 
 } // namespace
+
+// The shown folder's entries as a list: a folder among them is entered, not
+// expanded, and so is not "collapsed" to assistive technology either.
+class FolderEntries : public QIdentityProxyModel
+{
+    Q_OBJECT
+
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    bool hasChildren(const QModelIndex &parent) const override { return !parent.isValid() || parent == shownFolder; }
+
+    QPersistentModelIndex shownFolder;
+};
 
 OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     : QDialog(parent)
@@ -62,7 +78,9 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     view = new QTreeView(this);
     view->setObjectName(QStringLiteral("files"));
     view->setAccessibleName(tr("Files and folders"));
-    view->setModel(model);
+    entries = new FolderEntries(this);
+    entries->setSourceModel(model);
+    view->setModel(entries);
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
     view->setSortingEnabled(true);
@@ -79,9 +97,19 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
 
     field = new QLineEdit(this);
     field->setObjectName(QStringLiteral("pathField"));
-    filterBox = new QComboBox(this);
+    filterBox = new ChoiceBox(this);
     filterBox->setObjectName(QStringLiteral("filterBox"));
     filterBox->addItems(tr("Vindoro data (*.vindoro);;All files (*)").split(QStringLiteral(";;")));
+    // Heard with its choice, as the zoom box is.
+    auto nameFilterBox = [this] {
+        //: The open dialog's type box as a screen reader says it; %1 is the chosen type.
+        filterBox->setAccessibleName(tr("Files of type: %1").arg(filterBox->currentText()));
+    };
+    nameFilterBox();
+    connect(filterBox, &QComboBox::currentIndexChanged, this, [this, nameFilterBox] {
+        nameFilterBox();
+        announceFocused(filterBox);
+    });
     problemLine = new QLabel(this);
     problemLine->setObjectName(QStringLiteral("problemLine"));
     problemLine->setWordWrap(true);
@@ -112,7 +140,8 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     connect(homeButton, &QPushButton::clicked, this,
             [this] { showFolder(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)); });
     connect(view, &QTreeView::activated, this, &OpenFileDialog::activated);
-    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &index) {
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &shown) {
+        const QModelIndex index = entries->mapToSource(shown);
         if (index.isValid() && !model->isDir(index))
             field->setText(model->fileName(index));
     });
@@ -139,7 +168,9 @@ bool OpenFileDialog::showFolder(const QString &path)
         return false;
     }
     current = folderInfo.absoluteFilePath();
-    view->setRootIndex(model->setRootPath(current));
+    const QModelIndex root = entries->mapFromSource(model->setRootPath(current));
+    entries->shownFolder = root;
+    view->setRootIndex(root);
     folderLine->setText(QDir::toNativeSeparators(current));
     const QString where = tr("In %1").arg(QDir::toNativeSeparators(current));
     view->setAccessibleDescription(where);
@@ -176,8 +207,9 @@ bool OpenFileDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void OpenFileDialog::activated(const QModelIndex &index)
+void OpenFileDialog::activated(const QModelIndex &shown)
 {
+    const QModelIndex index = entries->mapToSource(shown);
     if (!index.isValid())
         return;
     if (model->isDir(index)) {
@@ -219,3 +251,5 @@ void OpenFileDialog::say(const QString &problem)
     field->setFocus();
     announceFocused(field);
 }
+
+#include "openfiledialog.moc"

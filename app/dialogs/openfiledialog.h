@@ -3,7 +3,8 @@
 #include <QDialog>
 #include <QString>
 
-class QComboBox;
+class ChoiceBox;
+class FolderEntries;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
@@ -35,7 +36,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void activated(const QModelIndex &index);
+    void activated(const QModelIndex &shown);
     void filterChosen(int index);
     // What the field holds, as a path: relative to the shown folder, "~"
     // for the home folder.
@@ -43,9 +44,10 @@ private:
     void say(const QString &problem);
 
     QFileSystemModel *model = nullptr;
+    FolderEntries *entries = nullptr;
     QTreeView *view = nullptr;
     QLineEdit *field = nullptr;
-    QComboBox *filterBox = nullptr;
+    ChoiceBox *filterBox = nullptr;
     QLabel *folderLine = nullptr;
     QLabel *problemLine = nullptr;
     QString current;

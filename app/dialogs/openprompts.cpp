@@ -25,8 +25,8 @@ QString askPassword(QWidget *parent, const QString &prompt)
 
 void warnAboutFile(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Open file"), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Open file"), text, QMessageBox::Ok,
+                    parent);
     // A screen reader speaks the button the keyboard is on, not the text
     // beside it.
     box.setAccessibleDescription(text);

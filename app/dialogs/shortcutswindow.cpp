@@ -77,6 +77,8 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     keys->setEditTriggers(QAbstractItemView::NoEditTriggers);
     keys->setSelectionMode(QAbstractItemView::NoSelection);
     keys->setWordWrap(true);
+    // Tab leaves the table, as it leaves every other table of the program.
+    keys->setTabKeyNavigation(false);
     keys->verticalHeader()->hide();
     keys->horizontalHeader()->setStretchLastSection(true);
     keys->installEventFilter(new CopyBlocker(keys));

@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -53,6 +54,11 @@ EntriesFilter::EntriesFilter(QTabWidget *shownTables)
     input->setPlaceholderText(tr("Filter entries"));
     input->setAccessibleName(tr("Filter entries"));
     input->setClearButtonEnabled(true);
+    // The toolkit's clear button has no name of its own.
+    for (QToolButton *clear : input->findChildren<QToolButton *>()) {
+        //: The button inside the filter field that empties it.
+        clear->setAccessibleName(tr("Clear the filter"));
+    }
     input->setMinimumWidth(220);
     input->installEventFilter(this);
     layout->addWidget(count);
@@ -65,11 +71,22 @@ EntriesFilter::EntriesFilter(QTabWidget *shownTables)
     pause.setInterval(SPOKEN_PAUSE_MS);
     connect(input, &QLineEdit::textChanged, &pause, qOverload<>(&QTimer::start));
     connect(&pause, &QTimer::timeout, this, [this] {
-        input->setAccessibleDescription(count->text());
+        input->setAccessibleDescription(count->text().isEmpty() ? everyEntryShown() : count->text());
         announceFocused(input);
     });
     connect(tables, &QTabWidget::currentChanged, this, &EntriesFilter::apply);
     connect(&ahead, &QTimer::timeout, this, &EntriesFilter::readAhead);
+}
+
+// Said when the field is emptied (Escape, or the last character deleted):
+// the table has all its rows again.
+QString EntriesFilter::everyEntryShown() const
+{
+    const auto *table = qobject_cast<const QTableView *>(tables->currentWidget());
+    if (!table || !input->text().trimmed().isEmpty())
+        return QString();
+    //: Said by a screen reader when the filter is emptied; %1 is the number of rows of the shown table.
+    return tr("All %1 entries").arg(QLocale().toString(table->model()->rowCount()));
 }
 
 QString EntriesFilter::folded(const QString &text)

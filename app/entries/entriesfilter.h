@@ -48,6 +48,7 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    [[nodiscard]] QString everyEntryShown() const;
     // Each row's shown texts, folded and joined, by the row's record, so
     // that a sort, which moves the rows, changes nothing of it; read from
     // the rows on, until done or the deadline has passed.

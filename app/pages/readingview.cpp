@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QTimer>
 
 namespace {
 
@@ -77,14 +78,9 @@ void ReadingView::contentChanged()
     derivedStale = true;
 }
 
-const QString &ReadingView::spokenText() const
+QString ReadingView::spokenCharacters(QString text)
 {
-    if (!derivedStale)
-        return spoken;
-    derivedStale = false;
-    spoken = document()->toRawText();
-    markTableCells(document()->rootFrame(), spoken);
-    for (QChar &character : spoken) {
+    for (QChar &character : text) {
         switch (character.unicode()) {
         case QChar::ParagraphSeparator:
         case QChar::LineSeparator:
@@ -100,6 +96,17 @@ const QString &ReadingView::spokenText() const
             break;
         }
     }
+    return text;
+}
+
+const QString &ReadingView::spokenText() const
+{
+    if (!derivedStale)
+        return spoken;
+    derivedStale = false;
+    spoken = document()->toRawText();
+    markTableCells(document()->rootFrame(), spoken);
+    spoken = spokenCharacters(std::move(spoken));
 
     linkList.clear();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -171,6 +178,14 @@ void ReadingView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTextBrowser::keyPressEvent(event);
+}
+
+// Tab into the view may land on a link at once, selected before the view
+// had the keyboard: said once it has, after the view's own focus.
+void ReadingView::focusInEvent(QFocusEvent *event)
+{
+    QTextBrowser::focusInEvent(event);
+    QTimer::singleShot(0, this, &ReadingView::followLinkFocus);
 }
 
 // A link reached with Tab is the focus for assistive technology, which

@@ -28,6 +28,10 @@ public:
     // position of the document: a table's cells apart by tabs, its rows,
     // headings and paragraphs on lines of their own.
     [[nodiscard]] const QString &spokenText() const;
+    // A piece of the document's text with the document's own marks (of
+    // paragraphs, frames, objects) as the spoken text has them, character
+    // for character.
+    [[nodiscard]] static QString spokenCharacters(QString text);
     // The positions [start, end) of the line at a position: a row of a table
     // whole, else the line as laid out, with the line break that ends it.
     [[nodiscard]] std::pair<int, int> lineAt(int position) const;
@@ -41,6 +45,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void contentChanged();

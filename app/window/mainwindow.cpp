@@ -1,5 +1,6 @@
 #include "app/window/mainwindow.h"
 
+#include "app/accessibility/containeraccessible.h"
 #include "app/accessibility/fieldaccessible.h"
 #include "app/accessibility/secretfields.h"
 #include "app/dialogs/aboutbox.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Before the first password dialog can exist.
     keepSecretFieldsMasked();
     installFieldAccessibility();
+    installContainerAccessibility();
     fitToScreen();
 
     stack = new QStackedWidget;

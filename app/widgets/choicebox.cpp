@@ -1,4 +1,4 @@
-#include "app/pages/choicebox.h"
+#include "app/widgets/choicebox.h"
 
 #include "timeline/accessibleparts.h"
 
@@ -34,6 +34,17 @@ public:
         state.expandable = true;
         state.expanded = box()->view()->isVisible();
         return state;
+    }
+
+    // The choices, as the toolkit's box has them: the list it opens.
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child == QAccessible::queryAccessibleInterface(box()->view()) ? 0 : -1;
     }
 
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
