@@ -267,6 +267,20 @@ try:
         choices = zoom.getChildAtIndex(0) if zoom is not None and zoom.childCount else None
         check("the zoom box lists its choices", choices is not None and choices.childCount == 4,
               repr(role_of(choices) if choices is not None else None))
+        # A report is a document of headings and tables, each table with the
+        # names of its columns.
+        report = next((o for o in objects if role_of(o) == "document frame" and name_of(o) == "Overview report"), None)
+        parts = [report.getChildAtIndex(i) for i in range(report.childCount)] if report is not None else []
+        headings = [name_of(p) for p in parts if role_of(p) == "heading"]
+        tables = [p for p in parts if role_of(p) == "table"]
+        check("the report's headings are headings", "Moods" in headings and "Triggers" in headings, repr(headings))
+        check("the report's tables are tables", len(tables) >= 3, repr([role_of(p) for p in parts]))
+        if tables:
+            moods = tables[0].queryTable()
+            columns = [moods.getColumnDescription(c) for c in range(moods.nColumns)]
+            check("a report table names its columns", "Average" in columns, repr(columns))
+            check("a report table's cell holds its value", "%" in name_of(moods.getAccessibleAt(1, 1)),
+                  repr(name_of(moods.getAccessibleAt(1, 1))))
         if table is not None:
             day = name_of(table.queryTable().getAccessibleAt(0, 0))
             check("a day is said as the table shows it", day != "" and not re.fullmatch(r"\d{4}-\d\d-\d\d", day),

@@ -7,6 +7,7 @@
 #include "app/accessibility/textboundaries.h"
 #include "app/entries/entriescolumns.h"
 #include "app/entries/entriestable.h"
+#include "app/pages/readingview.h"
 #include "support/warnings.h"
 
 #include <QAccessible>
@@ -42,6 +43,7 @@ private slots:
     void partsCoverTheText();
     void fieldsAnswerThemselves();
     void tableChildrenAreTheCellsInView();
+    void reportsHaveHeadingsAndTables();
 };
 
 void TestAccessibility::textParts_data()
@@ -215,6 +217,44 @@ void TestAccessibility::tableChildrenAreTheCellsInView()
     QCOMPARE(face->child(3)->tableCellInterface()->rowIndex(), 100);
 
     table.hide();
+    QCOMPARE(face->childCount(), 0);
+}
+
+// A report's headings and tables are its children in the order of the text,
+// its links among them; a table's cell knows its column's and its row's
+// header cells; a new content has new parts.
+void TestAccessibility::reportsHaveHeadingsAndTables()
+{
+    ReadingView view;
+    view.setHtml(u"<h2>Weekdays</h2><p>Averages <a href=\"text:1\">Read the whole text</a></p>"
+                 "<table><tr><th></th><th>Well-being</th><th>Energy</th></tr>"
+                 "<tr><th>Monday</th><td>52 %</td><td>61 %</td></tr>"
+                 "<tr><th>Tuesday</th><td>48 %</td><td>70 %</td></tr></table><h3>Notes</h3>"_s);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY(face);
+    QStringList children;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        QCOMPARE(face->indexOfChild(child), i);
+        children << u"%1 %2"_s.arg(int(child->role())).arg(child->text(QAccessible::Name));
+    }
+    QCOMPARE(children,
+             (QStringList{u"%1 Weekdays"_s.arg(int(QAccessible::Heading)),
+                          u"%1 Read the whole text"_s.arg(int(QAccessible::Link)),
+                          u"%1 "_s.arg(int(QAccessible::Table)), u"%1 Notes"_s.arg(int(QAccessible::Heading))}));
+    QAccessibleTableInterface *table = face->child(2)->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnDescription(2), u"Energy"_s);
+    QAccessibleTableCellInterface *cell = table->cellAt(2, 1)->tableCellInterface();
+    QVERIFY(cell);
+    QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), u"48 %"_s);
+    QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), u"Well-being"_s);
+    QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), u"Tuesday"_s);
+    QCOMPARE(table->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(table->cellAt(1, 0)->role(), QAccessible::RowHeader);
+
+    view.setHtml(u"<p>Nothing here.</p>"_s);
     QCOMPARE(face->childCount(), 0);
 }
 

@@ -315,8 +315,11 @@ void TestMainWindow::reportsReadAsDocuments()
     QVERIFY2(!second.isEmpty() && !first.contains(second), qPrintable(second));
     QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), u"Heading\n"_s);
 
-    QCOMPARE(face->childCount(), 1);
-    QAccessibleInterface *link = face->child(0);
+    // The heading, the table and the link in its cell, in the text's order.
+    QCOMPARE(face->childCount(), 3);
+    QCOMPARE(face->child(0)->role(), QAccessible::Heading);
+    QCOMPARE(face->child(1)->role(), QAccessible::Table);
+    QAccessibleInterface *link = face->child(2);
     QCOMPARE(link->role(), QAccessible::Link);
     QCOMPARE(link->text(QAccessible::Name), u"Read the whole text"_s);
     QSignalSpy opened(&view, &QTextBrowser::anchorClicked);

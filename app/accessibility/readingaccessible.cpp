@@ -1,6 +1,7 @@
 #include "app/accessibility/readingaccessible.h"
 
 #include "app/accessibility/eventcorrections.h"
+#include "app/accessibility/reportparts.h"
 #include "app/accessibility/textboundaries.h"
 
 #include "app/pages/readingview.h"
@@ -15,6 +16,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -115,13 +117,30 @@ public:
         return state;
     }
 
-    int childCount() const override { return int(view()->links().size()); }
-    QAccessibleInterface *child(int index) const override { return link(index); }
+    // The links, headings and tables, in the order of the text.
+    int childCount() const override { return int(ordered().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<Child> &all = ordered();
+        if (index < 0 || index >= all.size())
+            return nullptr;
+        const Child &found = all.at(index);
+        return found.link >= 0 ? link(found.link) : parts->at(found.part);
+    }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (auto found = linkIds.constBegin(); found != linkIds.constEnd(); ++found) {
-            if (QAccessible::accessibleInterface(found.value()) == child)
-                return found.key();
+        const QList<Child> &all = ordered();
+        for (int index = 0; index < all.size(); ++index) {
+            const Child &found = all.at(index);
+            const QAccessibleInterface *made = nullptr;
+            if (found.link >= 0) {
+                const auto id = linkIds.constFind(found.link);
+                made = id == linkIds.constEnd() ? nullptr : QAccessible::accessibleInterface(*id);
+            } else {
+                made = parts->at(found.part);
+            }
+            if (made && made == child)
+                return index;
         }
         return -1;
     }
@@ -132,7 +151,7 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        for (int index = 0; index < childCount(); ++index) {
+        for (int index = 0; index < int(view()->links().size()); ++index) {
             if (QAccessibleInterface *found = link(index); found && found->rect().contains(x, y))
                 return found;
         }
@@ -145,10 +164,7 @@ public:
     {
         if (index < 0 || index >= view()->links().size())
             return nullptr;
-        if (linksOfVersion != view()->contentVersion()) {
-            const_cast<ReadingAccessible *>(this)->forgetLinks();
-            linksOfVersion = view()->contentVersion();
-        }
+        static_cast<void>(ordered());
         auto found = linkIds.constFind(index);
         if (found != linkIds.constEnd())
             return QAccessible::accessibleInterface(*found);
@@ -267,10 +283,39 @@ private:
         for (QAccessible::Id id : std::as_const(linkIds))
             QAccessible::deleteAccessibleInterface(id);
         linkIds.clear();
+        parts.reset();
+        children.clear();
+    }
+
+    struct Child {
+        int position = 0;
+        int link = -1;
+        int part = -1;
+    };
+
+    // The children of the content shown, made anew for a new content.
+    const QList<Child> &ordered() const
+    {
+        if (childrenOfVersion == view()->contentVersion() && parts)
+            return children;
+        auto *self = const_cast<ReadingAccessible *>(this);
+        self->forgetLinks();
+        childrenOfVersion = view()->contentVersion();
+        parts = std::make_unique<ReportParts>(self, view());
+        const QList<ReadingView::Link> &links = view()->links();
+        for (int index = 0; index < int(links.size()); ++index)
+            children.append({links.at(index).start, index, -1});
+        for (int index = 0; index < parts->count(); ++index)
+            children.append({parts->position(index), -1, index});
+        std::stable_sort(children.begin(), children.end(),
+                         [](const Child &a, const Child &b) { return a.position < b.position; });
+        return children;
     }
 
     mutable QHash<int, QAccessible::Id> linkIds;
-    mutable int linksOfVersion = -1;
+    mutable std::unique_ptr<ReportParts> parts;
+    mutable QList<Child> children;
+    mutable int childrenOfVersion = -1;
 };
 
 } // namespace
