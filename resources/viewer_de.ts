@@ -1030,6 +1030,10 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
         <extracomment>%3 is the modifier as the platform names it: &quot;Ctrl&quot;, &quot;Strg&quot;, &quot;⌘&quot;.</extracomment>
         <translation>%1 und %2, oder %3 mit dem Mausrad</translation>
     </message>
+    <message>
+        <source>The day report larger, smaller</source>
+        <translation>Den Tagesbericht größer, kleiner</translation>
+    </message>
 </context>
 <context>
     <name>TableSorting</name>

@@ -138,7 +138,8 @@ void TestMainWindow::menus()
     QVERIFY(shown.first()->isVisible());
     QCOMPARE(shown.first()->windowTitle(), QStringLiteral("Keyboard shortcuts"));
     const QTableWidget *table = shown.first()->table();
-    QCOMPARE(table->rowCount(), 14);
+    QCOMPARE(table->rowCount(), 15);
+    QCOMPARE(table->tabKeyNavigation(), false);
     // The first keys of File's actions: "Ctrl+O, Ctrl+W, Ctrl+Q" on every scheme.
     QStringList fileKeys;
     for (const QAction *action : {open, close, quit}) {

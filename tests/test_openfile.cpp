@@ -837,6 +837,18 @@ void TestOpenFile::keyboardOnTheTimelinePage()
     QCOMPARE(timeline->selection(), QDate(2026, 3, 2));
     QVERIFY(day->toPlainText().startsWith(QStringLiteral("Monday, March 2, 2026")));
 
+    // The day report larger and smaller from the keyboard, as far as the
+    // chart and the report keep the least they show.
+    const int before = day->height();
+    QTest::keyClick(timeline, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(day->height() > before);
+    for (int step = 0; step < 6; ++step)
+        QTest::keyClick(day, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(timeline->parentWidget()->height() > 0);
+    const int largest = day->height();
+    QTest::keyClick(day, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(day->height() < largest);
+
     QTest::keyClick(timeline, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);

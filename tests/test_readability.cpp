@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -155,6 +156,8 @@ private slots:
     void pages();
     void chartLabelsWhole_data();
     void chartLabelsWhole();
+    void currentCellStandsOut_data();
+    void currentCellStandsOut();
     void cleanup();
 
 private:
@@ -230,6 +233,50 @@ void TestReadability::chartLabelsWhole()
                  qPrintable(QStringLiteral("\"%1\": ink %2 px wide of %3").arg(label).arg(ink.width()).arg(expected)));
         QVERIFY2(ink.right() < plot.left() * ratio, qPrintable(label));
     }
+}
+
+void TestReadability::currentCellStandsOut_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("row");
+    for (bool dark : {false, true}) {
+        for (int row : {1, 2}) // on a plain row and on an alternate one
+            QTest::addRow("%s palette, row %d", dark ? "dark" : "light", row) << dark << row;
+    }
+}
+
+// The cell the keyboard is on in a table is marked at 3:1 at least against
+// its row, on plain and alternate rows alike.
+void TestReadability::currentCellStandsOut()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, row);
+    QApplication::setPalette(dark ? darkPalette() : light);
+    MainWindow window;
+    window.resize(1100, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.openContent(sampleExport(u"pw"_s), u"pw"_s), LoadResult::Ok);
+    QVERIFY(pagesPrepared(window));
+    window.findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(window.findChild<QWidget *>(u"entriesPage"_s));
+    auto *table = qobject_cast<QTableView *>(window.findChild<QTabWidget *>(u"entriesTabs"_s)->widget(0));
+    QVERIFY(table);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(table->model()->index(row, 1));
+    QTRY_VERIFY(table->hasFocus());
+    const QImage image = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(table->currentIndex());
+    const qreal ratio = image.devicePixelRatio();
+    // The frame's middle on the cell's left edge, against the row beside
+    // it: the middle of the next cell's right part, which holds no text.
+    const QRgb frame = image.pixel(QPoint(int((cell.left() + 1) * ratio), int(cell.center().y() * ratio)));
+    const QRect beside = table->visualRect(table->model()->index(row, 2));
+    const Measured rowColour = measure(image, QRect(beside.right() - 6, beside.top() + 2, 4, beside.height() - 4));
+    QVERIFY2(contrast(frame, rowColour.background) >= 3.0,
+             qPrintable(u"%1 on %2: %3:1"_s.arg(QColor(frame).name(), QColor(rowColour.background).name())
+                            .arg(contrast(frame, rowColour.background), 0, 'f', 2)));
 }
 
 void TestReadability::pages_data()

@@ -57,6 +57,8 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
          tr("%1 and %2, or %3 with the mouse wheel")
              .arg(keyNames({Qt::Key_Plus}), keyNames({Qt::Key_Minus}), wheelModifierName()),
          tr("Zoom in and out through the zoom box's choices")},
+        {tr("Timeline page"), keyNames({Qt::CTRL | Qt::SHIFT | Qt::Key_Up, Qt::CTRL | Qt::SHIFT | Qt::Key_Down}),
+         tr("The day report larger, smaller")},
         {tr("Result pages"), keyNames({Qt::CTRL | Qt::Key_G}), tr("Go to a date of the period")},
         {tr("Result pages"), keyNames({QKeySequence::Find}),
          tr("To the filter field: only the rows that hold its text")},

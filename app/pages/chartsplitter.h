@@ -16,6 +16,10 @@ public:
 
     // The chart's full height with everything around it; applied at once.
     void setChartRoom(int height);
+    // The report larger by a step (or smaller, for a negative step), as a
+    // drag of the split would make it: from the keyboard. A chart made
+    // smaller than its room scrolls.
+    void growReport(int steps);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

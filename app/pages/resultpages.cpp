@@ -36,6 +36,12 @@ ResultPages::ResultPages(QWidget *parent)
         const int by = step;
         addPageShortcut(timelinePage, keys, [this, by] { timelinePage->stepZoom(by); });
     }
+    // The day report larger or smaller, which a large scale leaves a few
+    // lines only: the split is dragged with the mouse, or moved by keys.
+    addPageShortcut(timelinePage, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up),
+                    [this] { timelinePage->growDayReport(1); });
+    addPageShortcut(timelinePage, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down),
+                    [this] { timelinePage->growDayReport(-1); });
 
     entriesPage = new EntriesPage;
     connect(entriesPage, &EntriesPage::wholeTextAsked, this, &ResultPages::wholeTextAsked);

@@ -214,6 +214,11 @@ void TimelinePage::goToDate()
     timeline->setFocus(Qt::OtherFocusReason);
 }
 
+void TimelinePage::growDayReport(int steps)
+{
+    splitter->growReport(steps);
+}
+
 void TimelinePage::zoomChanged(int index)
 {
     zoomBox->setAccessibleName(zoomWords());

@@ -35,6 +35,7 @@ public:
     // it to the middle of the view and gives the chart the keyboard.
     void goToDate();
     // One step through the zoom choices, towards Whole period for positive steps.
+    void growDayReport(int steps);
     void stepZoom(int by);
     // After the window was maximised or restored: Whole period fits the new width.
     void refitWholePeriod();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Draws an entries table's cells as the style does, and the cell the
+// keyboard is on with a frame of two pixels that stands out from its row at
+// 3:1 at least, in the palette's highlight colour where that is enough, else
+// in its text colour: the style marks it with a fill barely apart from the
+// row and a hairline.
+class CurrentCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The colour of the frame on a row of this background.
+    [[nodiscard]] static QColor frameColour(const QPalette &palette, const QColor &row);
+};
