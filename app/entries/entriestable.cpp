@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QTimer>
 
 EntriesTable::EntriesTable(QAbstractItemModel *rows, QWidget *parent)
     : QTableView(parent)
@@ -62,15 +63,13 @@ void EntriesTable::currentChanged(const QModelIndex &current, const QModelIndex 
     announceCurrentCell();
 }
 
-// Tabbing into the table is arriving at its current cell, which is said, so
-// that the first Down moves from the row heard.
+// Tabbing into the table is arriving at its current cell, which is said
+// after the table's own focus, so that the first Down moves from the row
+// heard. A first current cell set on the way in is said the same way.
 void EntriesTable::focusInEvent(QFocusEvent *event)
 {
-    const QModelIndex before = currentIndex();
     QTableView::focusInEvent(event);
-    // A first current cell set on the way in was announced already.
-    if (currentIndex() == before)
-        announceCurrentCell();
+    QTimer::singleShot(0, this, &EntriesTable::announceCurrentCell);
 }
 
 void EntriesTable::announceCurrentCell()
