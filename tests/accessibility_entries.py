@@ -18,6 +18,7 @@ Usage: accessibility_entries.py VIEWER MAKE_EXPORT DEMO_FILE PASSWORD EXPECTED_T
 Exits 77 (skipped) where pyatspi or xdotool is missing.
 """
 
+import json
 import os
 import re
 import subprocess
@@ -306,6 +307,37 @@ try:
         marks = [c[:40] for c in changes if "\u2029" in c or "\ufdd0" in c or "\ufdd1" in c]
         check("no text change carries the document's own marks", changes and not marks,
               f"{len(changes)} changes: {marks[:3]!r}")
+    finally:
+        stop(program)
+
+    # A note longer than the day report shows: Tab in the report reaches
+    # the link to the whole text, which is heard as a link.
+    note_content = os.path.join(work, "long-note.json")
+    with open(note_content, "w") as out:
+        json.dump({"format": 1, "name": "Kim", "from": "2026-03-02", "to": "2026-03-05",
+                   "moods": [{"stamp": "2026-03-05T08:00:00", "emotion": 1, "energy": 60,
+                              "notes": "A walk by the river. " * 25000}]}, out)
+    note_file = os.path.join(work, "long-note.vindoro")
+    subprocess.run([make_export, note_content, "note password", note_file, "--iterations", "1000"], check=True)
+    program, main = open_main_window(note_file, "note password", "Vindoro Viewer – Kim")
+    try:
+        if main is not None:
+            keys("ctrl+Tab")
+            events.clear()
+            reached = None
+            for _ in range(14):
+                keys("Tab")
+                if wait_for(lambda: focused("document frame"), 1):
+                    break
+            # Once the report has the keyboard, Tab moves to its link.
+            pump(1)
+            keys("Tab")
+            if wait_for(lambda: focused("link"), 2):
+                reached = focused("link")[-1]
+            check("Tab reaches the day report's link, heard as a link", reached is not None
+                  and reached["name"] == "Read the whole text",
+                  repr([(e["role"], e["name"][:30]) for e in events
+                        if e["type"].startswith("object:state-changed:focused") and e["detail1"] == 1]))
     finally:
         stop(program)
 

@@ -44,6 +44,8 @@ private slots:
     void fieldsAnswerThemselves();
     void tableChildrenAreTheCellsInView();
     void reportsHaveHeadingsAndTables();
+    void linksReachedByTab_data();
+    void linksReachedByTab();
 };
 
 void TestAccessibility::textParts_data()
@@ -256,6 +258,39 @@ void TestAccessibility::reportsHaveHeadingsAndTables()
 
     view.setHtml(u"<p>Nothing here.</p>"_s);
     QCOMPARE(face->childCount(), 0);
+}
+
+void TestAccessibility::linksReachedByTab_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("inTable");
+    QTest::newRow("a short report") << 20 << false;
+    QTest::newRow("after half a million characters") << 500000 << false;
+    // As a day report shows a note it cut: in a cell of the moods table.
+    QTest::newRow("in a table's cell, after 100,000 characters") << 100000 << true;
+}
+
+// Tab in a report goes to its next link, from anywhere in it, however far
+// down the link lies; the link is then the report's focus.
+void TestAccessibility::linksReachedByTab()
+{
+    QFETCH(int, before);
+    QFETCH(bool, inTable);
+    ReadingView view;
+    view.resize(400, 300);
+    const QString text = u"A walk by the river. "_s.repeated(before / 21 + 1);
+    const QString link = u"<a href=\"whole:1\">Read the whole text</a>"_s;
+    view.setHtml(inTable ? u"<h3>Moods</h3><table><tr><td>08:00</td><td>Calm</td></tr>"
+                           "<tr><td></td><td colspan=\"3\">%1 %2</td></tr></table>"_s.arg(text, link)
+                         : u"<p>%1</p><p>Notes %2</p>"_s.arg(text, link));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setFocus();
+    QTRY_VERIFY(view.hasFocus());
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QCOMPARE(view.focusedLink(), 0);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&view);
+    QCOMPARE(face->focusChild()->role(), QAccessible::Link);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -188,6 +188,17 @@ void ReadingView::focusInEvent(QFocusEvent *event)
     QTimer::singleShot(0, this, &ReadingView::followLinkFocus);
 }
 
+// Tab and Shift+Tab move to the next or previous link without a signal of
+// the moved cursor: said here.
+bool ReadingView::focusNextPrevChild(bool next)
+{
+    const int before = focusedLink();
+    const bool stayed = QTextBrowser::focusNextPrevChild(next);
+    if (stayed && hasFocus() && focusedLink() != before)
+        followLinkFocus();
+    return stayed;
+}
+
 // A link reached with Tab is the focus for assistive technology, which
 // speaks it as a link.
 void ReadingView::followLinkFocus()
