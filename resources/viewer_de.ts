@@ -644,8 +644,9 @@
         <translation>„%1“ ist kein Datum. Gib eines wie %2 ein.</translation>
     </message>
     <message>
-        <source>%1 is not a day of the period.</source>
-        <translation>Der %1 liegt nicht im Zeitraum.</translation>
+        <source>%1 is outside the period from %2 to %3.</source>
+        <extracomment>%1 is the day typed, %2 and %3 the period&apos;s first and last day.</extracomment>
+        <translation>%1 liegt außerhalb des Zeitraums vom %2 bis %3.</translation>
     </message>
 </context>
 <context>

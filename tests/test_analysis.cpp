@@ -2,6 +2,7 @@
 // text helpers, and the Overview, Patterns, Day and About-me reports.
 
 #include "analysis/analysis.h"
+#include "analysis/dates.h"
 #include "analysis/reporttext.h"
 #include "data/exportdata.h"
 #include "data/textlayout.h"
@@ -38,6 +39,9 @@ private slots:
     void wholeTextOfLinks();
     void percent_data();
     void percent();
+    void typedDates_data();
+    void typedDates();
+    void shortDates();
     void rows_data();
     void rows();
     void german();
@@ -1054,6 +1058,114 @@ void TestAnalysis::germanReports()
 
     QCoreApplication::removeTranslator(&translator);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestAnalysis::typedDates_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("day");
+    const QDate march10(2026, 3, 10);
+    const QDate none;
+    struct Row {
+        const char *typed;
+        QDate day;
+    };
+    // The period runs from 1 December 2025 to 30 November 2026; a day typed
+    // without its year is the one in the period.
+    const Row english[] = {
+        {"3/10/26", march10},
+        {"3/10/2026", march10},
+        {"03/10/2026", march10},
+        {"3/1/26", QDate(2026, 3, 1)},
+        {"12/15/25", QDate(2025, 12, 15)},
+        {"3/10/20", QDate(2020, 3, 10)},
+        {"1/1/99", QDate(1999, 1, 1)},
+        {"March 10, 2026", march10},
+        {"Mar 10, 2026", march10},
+        {"Mar. 10, 2026", march10},
+        {"MARCH 10, 2026", march10},
+        {"march 10 26", march10},
+        {"10 March 2026", march10},
+        {"10 Mar 2026", march10},
+        {"10-Mar-2026", march10},
+        {"2026 March 10", march10},
+        {"March 10th, 2026", march10},
+        {"Sept 3, 2026", QDate(2026, 9, 3)},
+        {"Tuesday, March 10, 2026", march10},
+        {"Tue, Mar 10, 2026", march10},
+        {"Tue Mar 10 2026", march10},
+        {"2026-03-10", march10},
+        {"2026-3-10", march10},
+        {"3-10-2026", march10},
+        {"3.10.2026", march10},
+        {"  3 / 10 / 26  ", march10},
+        {"March 10", march10},
+        {"3/10", march10},
+        {"12/24", QDate(2025, 12, 24)},
+        {"13/10/26", none},
+        {"2/30/26", none},
+        {"3/10/026", none},
+        {"yesterday", none},
+        {"March", none},
+        {"10 March Friday May", none},
+    };
+    for (const Row &row : english)
+        QTest::addRow("en: %s", row.typed) << u"en_US"_s << QString::fromUtf8(row.typed) << row.day;
+    const Row german[] = {
+        {"1.1.2020", QDate(2020, 1, 1)},
+        {"10.3.26", march10},
+        {"31.3.2026", QDate(2026, 3, 31)},
+        {"01.1.2026", QDate(2026, 1, 1)},
+        {"10.03.2026", march10},
+        {"10.3.2026", march10},
+        {"10.03.26", march10},
+        {"10. März 2026", march10},
+        {"10 März 2026", march10},
+        {"10. Mär. 2026", march10},
+        {"10. märz 26", march10},
+        {"10. Marz 2026", march10},
+        {"Dienstag, 10. März 2026", march10},
+        {"Di., 10.03.2026", march10},
+        {"Di 10.3.26", march10},
+        {"10.3.", march10},
+        {"10.3", march10},
+        {"3. Okt. 2026", QDate(2026, 10, 3)},
+        {"3. Oktober 2026", QDate(2026, 10, 3)},
+        {"3 okt 26", QDate(2026, 10, 3)},
+        {"1. Dez. 2025", QDate(2025, 12, 1)},
+        {"24.12.2025", QDate(2025, 12, 24)},
+        {"10. Mai 2026", QDate(2026, 5, 10)},
+        {"2026-03-10", march10},
+        {"10-3-2026", march10},
+        {"10/3/2026", march10},
+        {"March 10, 2026", march10},
+        {"1.1.99", QDate(1999, 1, 1)},
+        {"24.12.", QDate(2025, 12, 24)},
+        {"32.1.2026", none},
+        {"29.2.2026", none},
+        {"10.13.2026", none},
+        {"morgen", none},
+        {"10. Märzen 2026", none},
+    };
+    for (const Row &row : german)
+        QTest::addRow("de: %s", row.typed) << u"de_DE"_s << QString::fromUtf8(row.typed) << row.day;
+}
+
+void TestAnalysis::typedDates()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QDate, day);
+    QCOMPARE(typedDate(typed, QDate(2025, 12, 1), QDate(2026, 11, 30), QLocale(locale)), day);
+}
+
+// Four-digit years in the locale's short format.
+void TestAnalysis::shortDates()
+{
+    QCOMPARE(shortDate(QDate(2016, 12, 18), QLocale(u"en_US"_s)), u"12/18/2016"_s);
+    QCOMPARE(shortDate(QDate(2016, 12, 18), QLocale(u"de_DE"_s)), u"18.12.2016"_s);
+    QCOMPARE(shortDate(QDate(1926, 3, 1), QLocale(u"en_GB"_s)), u"01/03/1926"_s);
 }
 
 QTEST_GUILESS_MAIN(TestAnalysis)

@@ -703,8 +703,12 @@ void TestEntries::filter_data()
         << u"Moods"_s << u"very"_s << int(MoodTable::MoodColumn) << QStringList{u"Very good"_s, u"Very bad"_s};
     QTest::newRow("moods by a shown number")
         << u"Moods"_s << u"100 %"_s << int(MoodTable::EnergyColumn) << QStringList{u"100 %"_s};
-    QTest::newRow("moods by a day as shown")
+    QTest::newRow("moods by a day as shown, four-digit year")
+        << u"Moods"_s << u"3/4/2026"_s << int(MoodTable::TimeColumn) << QStringList{u"8:30 PM"_s};
+    QTest::newRow("moods by a day as the locale writes it short")
         << u"Moods"_s << u"3/4/26"_s << int(MoodTable::TimeColumn) << QStringList{u"8:30 PM"_s};
+    QTest::newRow("moods by the year") << u"Moods"_s << u"2026"_s << int(MoodTable::TimeColumn)
+                                       << QStringList{u"8:30 PM"_s, u"9:15 AM"_s, u"8:00 AM"_s, u"7:00 AM"_s};
     QTest::newRow("moods, no match") << "Moods"
                                      << "zebra" << int(MoodTable::TimeColumn) << QStringList{};
     QTest::newRow("triggers by a name") << u"Triggers"_s << u"noise"_s << int(TriggerTable::TriggersColumn)

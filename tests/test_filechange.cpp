@@ -36,7 +36,14 @@
 #include <QToolTip>
 #include <QUrl>
 
-#if defined(Q_OS_LINUX)
+// The resident size as Linux counts it, without a sanitizer's own heap.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VIEWER_UNDER_ASAN
+#endif
+#endif
+#if defined(Q_OS_LINUX) && !defined(__SANITIZE_ADDRESS__) && !defined(VIEWER_UNDER_ASAN)
+#define RESIDENT_SIZE_KNOWN
 #include <unistd.h>
 #endif
 
@@ -304,7 +311,7 @@ void TestFileChange::wrongPasswordKeepsTheShownFile()
     QVERIFY(windowAction(*window, u"closeAction"_s)->isEnabled());
 }
 
-#if defined(Q_OS_LINUX)
+#if defined(RESIDENT_SIZE_KNOWN)
 namespace {
 
 // The pages the process holds in memory now, as the system counts them.
@@ -325,7 +332,7 @@ qint64 residentBytes()
 // reads one client after another does not see the program grow.
 void TestFileChange::memoryBackOnClose()
 {
-#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+#if !defined(RESIDENT_SIZE_KNOWN)
     QSKIP("reads the resident size as Linux counts it, without a sanitizer's own heap");
 #else
     // Everything a first file loads once (fonts, styles, the toolkit's

@@ -359,7 +359,7 @@ void TestOpenFile::titleWithPeriodOnly()
     ModalWatcher &watcher = *dialogs;
     watcher.answers = {PASSWORD};
     window.openFile(path);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – 3/2/26 to 3/15/26"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vindoro Viewer – 3/2/2026 to 3/15/2026"));
 }
 
 void TestOpenFile::wrongThenRight()
@@ -933,11 +933,13 @@ void TestOpenFile::goToDate_data()
     QTest::newRow("long format") << u"Thursday, March 12, 2026"_s << QDate(2026, 3, 12) << QString() << false;
     QTest::newRow("month's name") << u"Mar 10, 2026"_s << QDate(2026, 3, 10) << QString() << false;
     QTest::newRow("before the period: said, nothing selected")
-        << u"2/20/26"_s << QDate(2026, 3, 9) << u"2/20/26 is not a day of the period."_s << false;
+        << u"2/20/26"_s << QDate(2026, 3, 9) << u"2/20/2026 is outside the period from 3/2/2026 to 3/15/2026."_s
+        << false;
     QTest::newRow("after the period: said, nothing selected")
-        << u"2026-04-01"_s << QDate(2026, 3, 9) << u"4/1/26 is not a day of the period."_s << true;
-    QTest::newRow("no date") << u"soon"_s << QDate(2026, 3, 9) << u"\"soon\" is not a date. Type one such as 3/15/26."_s
-                             << false;
+        << u"2026-04-01"_s << QDate(2026, 3, 9) << u"4/1/2026 is outside the period from 3/2/2026 to 3/15/2026."_s
+        << true;
+    QTest::newRow("no date") << u"soon"_s << QDate(2026, 3, 9)
+                             << u"\"soon\" is not a date. Type one such as 3/15/2026."_s << false;
     QTest::newRow("cancelled") << QString() << QDate(2026, 3, 9) << QString() << false;
 }
 
@@ -962,6 +964,7 @@ void TestOpenFile::goToDate()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QStringList seen;
+    bool messageWhole = false;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
         auto *dialog = qobject_cast<GoToDateDialog *>(QApplication::activeModalWidget());
@@ -979,6 +982,10 @@ void TestOpenFile::goToDate()
             QTest::keyClick(field, Qt::Key_Return);
             if (dialog->isVisible()) {
                 seen << dialog->problemLine()->text();
+                // The dialog grew with its message: every line of it shows.
+                QLabel *line = dialog->problemLine();
+                messageWhole =
+                    line->height() >= line->heightForWidth(line->width()) && dialog->rect().contains(line->geometry());
                 dialog->reject();
             }
         }
@@ -988,10 +995,11 @@ void TestOpenFile::goToDate()
         window.findChild<QPushButton *>(u"goToDateButton"_s)->click();
     else
         QTest::keyClick(tabs->tabBar(), Qt::Key_G, Qt::ControlModifier);
-    QStringList expected{u"Go to date"_s, u"The period runs from 3/2/26 to 3/15/26."_s, u"3/9/26"_s};
+    QStringList expected{u"Go to date"_s, u"The period runs from 3/2/2026 to 3/15/2026."_s, u"3/9/2026"_s};
     if (!problem.isEmpty())
         expected << problem;
     QCOMPARE(seen, expected);
+    QCOMPARE(messageWhole, !problem.isEmpty());
     QCOMPARE(timeline->selection(), selected);
     if (problem.isEmpty() && !typed.isNull())
         QTRY_COMPARE(window.focusWidget(), timeline); // the keyboard on the chart, as after a click

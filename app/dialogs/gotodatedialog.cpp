@@ -1,5 +1,6 @@
 #include "app/dialogs/gotodatedialog.h"
 
+#include "analysis/dates.h"
 #include "app/accessibility/announcement.h"
 
 #include <QDialogButtonBox>
@@ -8,13 +9,13 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
 
 QString shortDate(const QDate &day)
 {
-    return QLocale().toString(day, QLocale::ShortFormat);
+    return Analysis::shortDate(day);
 }
 
 } // namespace
@@ -51,47 +52,9 @@ GoToDateDialog::GoToDateDialog(const QDate &firstDay, const QDate &lastDay, cons
     setMinimumWidth(fontMetrics().averageCharWidth() * 44);
 }
 
-QDate GoToDateDialog::parsed(const QString &typed, const QDate &first, const QDate &last)
-{
-    const QString text = typed.simplified();
-    if (text.isEmpty())
-        return QDate();
-    const QLocale locale;
-    QStringList formats;
-    for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat, QLocale::NarrowFormat}) {
-        const QString format = locale.dateFormat(type);
-        formats << format;
-        // A four-digit year where the format has two, and the other way round.
-        if (format.contains(QLatin1String("yyyy")))
-            formats << QString(format).replace(QLatin1String("yyyy"), QLatin1String("yy"));
-        else if (format.contains(QLatin1String("yy")))
-            formats << QString(format).replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    }
-    formats << QStringLiteral("yyyy-MM-dd") << QStringLiteral("d MMM yyyy") << QStringLiteral("d MMMM yyyy")
-            << QStringLiteral("MMM d, yyyy") << QStringLiteral("MMMM d, yyyy");
-    for (const QString &format : std::as_const(formats)) {
-        QDate day = locale.toDate(text, format);
-        if (!day.isValid())
-            continue;
-        if (!format.contains(QLatin1String("yyyy")) && format.contains(QLatin1String("yy")) && first.isValid()) {
-            // The toolkit reads "26" as 1926: the century nearest the period.
-            const int middle = first.addDays(first.daysTo(last) / 2).year();
-            const int yy = day.year() % 100;
-            int best = day.year();
-            for (int century = (middle / 100 - 1) * 100; century <= (middle / 100 + 1) * 100; century += 100) {
-                if (std::abs(century + yy - middle) < std::abs(best - middle))
-                    best = century + yy;
-            }
-            day = QDate(best, day.month(), day.day());
-        }
-        return day;
-    }
-    return QDate();
-}
-
 QDate GoToDateDialog::day() const
 {
-    return parsed(field->text(), first, last);
+    return Analysis::typedDate(field->text(), first, last);
 }
 
 void GoToDateDialog::accept()
@@ -101,13 +64,17 @@ void GoToDateDialog::accept()
     if (!chosen.isValid())
         why = tr("\"%1\" is not a date. Type one such as %2.").arg(field->text().simplified(), shortDate(last));
     else if (chosen < first || chosen > last)
-        why = tr("%1 is not a day of the period.").arg(shortDate(chosen));
+        //: %1 is the day typed, %2 and %3 the period's first and last day.
+        why = tr("%1 is outside the period from %2 to %3.").arg(shortDate(chosen), shortDate(first), shortDate(last));
     if (why.isEmpty()) {
         QDialog::accept();
         return;
     }
     problem->setText(why);
     problem->show();
+    // Taller by the message's lines, at the width it has.
+    layout()->activate();
+    resize(width(), std::max(height(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height()));
     field->setAccessibleDescription(why);
     field->setFocus();
     field->selectAll();

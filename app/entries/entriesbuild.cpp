@@ -3,8 +3,8 @@
 #include "app/entries/entriesbuild.h"
 
 #include "analysis/analysis.h"
-#include "app/entries/currentcell.h"
 #include "app/entries/entriescolumns.h"
+#include "app/entries/entriesdelegate.h"
 #include "app/entries/entriesfilter.h"
 #include "app/entries/entriesmodel.h"
 #include "app/entries/entriestable.h"
@@ -109,7 +109,7 @@ QTableView *createTable(EntriesModel *model)
     table->installEventFilter(new CopyBlocker(table));
     table->setWordWrap(true);
     table->setAlternatingRowColors(true);
-    table->setItemDelegate(new CurrentCellDelegate(table));
+    table->setItemDelegate(new EntriesDelegate(table));
     // The arrows move from cell to cell; Tab and Shift+Tab leave the table,
     // as they leave every other part of the window (a table of a few
     // thousand cells would otherwise be that many Tab stops).

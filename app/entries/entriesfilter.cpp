@@ -181,9 +181,12 @@ bool EntriesFilter::readSome(QTableView *table, const QDeadlineTimer &deadline)
             } else if (value.userType() == QMetaType::QDate) {
                 const qint64 day = value.toDate().toJulianDay();
                 auto it = reading.days.constFind(day);
+                // As shown, with its four-digit year, and as the locale
+                // writes it short: "3/4/2026" and "3/4/26" both find it.
                 if (it == reading.days.constEnd())
                     it = reading.days.insert(
-                        day, folded(delegate ? delegate->displayText(value, locale) : value.toString()));
+                        day, folded(delegate ? delegate->displayText(value, locale) : value.toString()) + QChar(0x1f)
+                                 + folded(locale.toString(value.toDate(), QLocale::ShortFormat)));
                 joined += *it;
             } else {
                 joined += folded(delegate ? delegate->displayText(value, locale) : value.toString());

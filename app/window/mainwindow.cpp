@@ -1,5 +1,6 @@
 #include "app/window/mainwindow.h"
 
+#include "analysis/dates.h"
 #include "app/accessibility/containeraccessible.h"
 #include "app/accessibility/fieldaccessible.h"
 #include "app/accessibility/secretfields.h"
@@ -181,9 +182,9 @@ void MainWindow::updateTitle()
         setWindowTitle(tr("Vindoro Viewer – %1").arg(exportData.name));
     } else {
         const QLocale locale;
-        setWindowTitle(tr("Vindoro Viewer – %1 to %2")
-                           .arg(locale.toString(exportData.from, QLocale::ShortFormat),
-                                locale.toString(exportData.to, QLocale::ShortFormat)));
+        setWindowTitle(
+            tr("Vindoro Viewer – %1 to %2")
+                .arg(Analysis::shortDate(exportData.from, locale), Analysis::shortDate(exportData.to, locale)));
     }
 }
 

@@ -1,5 +1,6 @@
-#include "app/entries/currentcell.h"
+#include "app/entries/entriesdelegate.h"
 
+#include "analysis/dates.h"
 #include "app/widgets/readablecolours.h"
 
 #include <QPainter>
@@ -12,7 +13,7 @@ constexpr double LEAST_CONTRAST = 3.0;
 
 } // namespace
 
-void CurrentCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void EntriesDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
@@ -38,7 +39,14 @@ void CurrentCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->restore();
 }
 
-QColor CurrentCellDelegate::frameColour(const QPalette &palette, const QColor &row)
+QString EntriesDelegate::displayText(const QVariant &value, const QLocale &locale) const
+{
+    if (value.userType() == QMetaType::QDate)
+        return Analysis::shortDate(value.toDate(), locale);
+    return QStyledItemDelegate::displayText(value, locale);
+}
+
+QColor EntriesDelegate::frameColour(const QPalette &palette, const QColor &row)
 {
     const QColor highlight = palette.color(QPalette::Highlight);
     return contrastRatio(highlight, row) >= LEAST_CONTRAST ? highlight : palette.color(QPalette::Text);
