@@ -88,7 +88,8 @@ QString fieldOrder(const QLocale &locale)
 // one whose day lies nearest to the period's middle.
 int nearestYear(std::optional<int> typed, int digits, int month, int day, const QDate &first, const QDate &last)
 {
-    const QDate middle = first.isValid() && last.isValid() ? first.addDays(first.daysTo(last) / 2) : QDate::currentDate();
+    const QDate middle =
+        first.isValid() && last.isValid() ? first.addDays(first.daysTo(last) / 2) : QDate::currentDate();
     if (typed && digits > 2)
         return *typed;
     QList<int> candidates;
@@ -107,9 +108,8 @@ int nearestYear(std::optional<int> typed, int digits, int month, int day, const 
         if (!candidate.isValid())
             continue;
         // Inside the period is nearest of all.
-        const qint64 distance = first.isValid() && candidate >= first && candidate <= last
-                                    ? 0
-                                    : std::abs(candidate.daysTo(middle));
+        const qint64 distance =
+            first.isValid() && candidate >= first && candidate <= last ? 0 : std::abs(candidate.daysTo(middle));
         if (bestDistance < 0 || distance < bestDistance) {
             best = year;
             bestDistance = distance;

@@ -146,6 +146,7 @@ private slots:
     void filter_data();
     void filter();
     void filterKeysAndSort();
+    void keysTypedAfterFindKept();
     void filterIgnoresAccents();
     void filterByWhatTheEntryHolds_data();
     void filterByWhatTheEntryHolds();
@@ -838,6 +839,31 @@ void TestEntries::filterKeysAndSort()
 
 // Case and accents do not matter: "cafe" finds "Café", "CAFÉ" finds "cafe",
 // the capital sharp s finds the small one.
+// Ctrl+F and a word typed at once after a long export opens, before its
+// tables are there: the word goes into the filter, in order, whenever the
+// tables arrive.
+void TestEntries::keysTypedAfterFindKept()
+{
+    ExportOptions options;
+    options.iterations = CryptoLibrary::MIN_ITERATIONS;
+    const QByteArray tenYears =
+        writeExport(QJsonDocument(syntheticContent(3650, 10, 7)).toJson(QJsonDocument::Compact), PASSWORD, options);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(window->openContent(tenYears, PASSWORD), LoadResult::Ok);
+    QVERIFY(!window->pagesReady());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"walkk"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QVERIFY(!window->pagesReady());
+    QVERIFY(pagesPrepared(*window, 120000));
+    auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
+    QCOMPARE(field->text(), u"walk"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QVERIFY2(window->findChild<QLabel *>(u"filterCount"_s)->text().contains(u" of "_s),
+             qPrintable(window->findChild<QLabel *>(u"filterCount"_s)->text()));
+}
+
 void TestEntries::filterIgnoresAccents()
 {
     open(QJsonObject{{u"from"_s, u"2026-03-01"_s},

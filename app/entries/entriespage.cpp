@@ -4,9 +4,13 @@
 #include "app/entries/entriesfilter.h"
 
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
+
+#include <algorithm>
 
 EntriesPage::EntriesPage(QWidget *parent)
     : QStackedWidget(parent)
@@ -20,6 +24,8 @@ EntriesPage::EntriesPage(QWidget *parent)
     waiting->setObjectName(QStringLiteral("tablesPreparing"));
     waiting->setAlignment(Qt::AlignCenter);
     preparingNotice = waiting;
+    // Keys typed for the filter before it is there are kept for it.
+    preparingNotice->installEventFilter(this);
     addWidget(tables);
     addWidget(preparingNotice);
 }
@@ -36,6 +42,7 @@ void EntriesPage::expect(const ExportData &shown)
     data = &shown;
     toBuild = true;
     findWhenShown = false;
+    typedAhead.clear();
     setCurrentWidget(preparingNotice);
 }
 
@@ -65,6 +72,9 @@ void EntriesPage::discard()
 {
     build.reset();
     toBuild = false;
+    // Nothing applied to the tables on their way out (the filter to the
+    // next one that becomes current).
+    const QSignalBlocker quiet(tables);
     while (tables->count() > 0) {
         QWidget *table = tables->widget(0);
         tables->removeTab(0);
@@ -81,9 +91,29 @@ void EntriesPage::find()
 {
     if (currentWidget() != tables) {
         findWhenShown = true;
+        // The keys typed next are for the filter: taken here until it is.
+        if (!isHidden())
+            preparingNotice->setFocus(Qt::ShortcutFocusReason);
         return;
     }
     focusFilter();
+}
+
+bool EntriesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == preparingNotice && event->type() == QEvent::KeyPress && findWhenShown) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Backspace) {
+            typedAhead.chop(1);
+            return true;
+        }
+        const QString text = key->text();
+        if (!text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); })) {
+            typedAhead += text;
+            return true;
+        }
+    }
+    return QStackedWidget::eventFilter(watched, event);
 }
 
 void EntriesPage::startBuild()
@@ -101,9 +131,14 @@ void EntriesPage::showTables()
     setCurrentWidget(tables);
     // Only where the page is still the one shown: Find on another page is
     // no reason to bring this one back.
-    if (findWhenShown && !isHidden())
+    if (findWhenShown && !isHidden()) {
         focusFilter();
+        // In the order typed, in place of the field's old text.
+        if (!typedAhead.isEmpty())
+            entriesFilter->field()->insert(typedAhead);
+    }
     findWhenShown = false;
+    typedAhead.clear();
 }
 
 void EntriesPage::focusFilter()

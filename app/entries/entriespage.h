@@ -41,6 +41,9 @@ public:
 
     [[nodiscard]] EntriesFilter *filter() const { return entriesFilter; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // A cell's whole text asked for (Return or a double-click on a cell cut short).
     void wholeTextAsked(const QString &title, const QString &text);
@@ -57,6 +60,8 @@ private:
     const ExportData *data = nullptr;
     // The tables of the data are still to be started.
     bool toBuild = false;
-    // Find was asked for while the tables were still being built.
+    // Find was asked for while the tables were still being built, and
+    // what was typed for the filter meanwhile.
     bool findWhenShown = false;
+    QString typedAhead;
 };

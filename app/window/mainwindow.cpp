@@ -88,7 +88,11 @@ MainWindow::MainWindow(QWidget *parent)
     updateTitle();
 }
 
-MainWindow::~MainWindow() = default;
+// The pages read the records: they go first, before the records do.
+MainWindow::~MainWindow()
+{
+    letGoOfShownFile();
+}
 
 QPixmap programIcon(int size)
 {
