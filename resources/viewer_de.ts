@@ -774,15 +774,11 @@ Passwort für „%1“:</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>&amp;Nach oben</translation>
+        <translation>Nach o&amp;ben</translation>
     </message>
     <message>
         <source>&amp;Downloads</source>
         <translation>&amp;Downloads</translation>
-    </message>
-    <message>
-        <source>H&amp;ome</source>
-        <translation>&amp;Persönlicher Ordner</translation>
     </message>
     <message>
         <source>Files and folders</source>
@@ -820,6 +816,28 @@ Passwort für „%1“:</translation>
         <source>Files of type: %1</source>
         <extracomment>The open dialog&apos;s type box as a screen reader says it; %1 is the chosen type.</extracomment>
         <translation>Dateityp: %1</translation>
+    </message>
+    <message>
+        <source>Docu&amp;ments</source>
+        <translation>Doku&amp;mente</translation>
+    </message>
+    <message>
+        <source>Des&amp;ktop</source>
+        <translation>Sch&amp;reibtisch</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>The kind of a folder in the open dialog&apos;s list.</extracomment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Vindoro export</source>
+        <extracomment>The kind of a .vindoro file in the open dialog&apos;s list.</extracomment>
+        <translation>Vindoro-Export</translation>
     </message>
 </context>
 <context>

@@ -381,8 +381,12 @@ try:
         pump(3)
         closed = resident_mib(program.pid)
         print(f"  memory: {before:.0f} MiB at the start, {walked:.0f} MiB after the walk, {closed:.0f} MiB closed")
-        check("the memory goes with the file", closed - before <= CLOSE_MOST_MIB,
-              f"{closed - before:.0f} MiB more than at the start")
+        # A sanitizer keeps freed memory aside on purpose: nothing to measure.
+        if "ASAN_OPTIONS" in os.environ:
+            print("  memory not measured under AddressSanitizer")
+        else:
+            check("the memory goes with the file", closed - before <= CLOSE_MOST_MIB,
+                  f"{closed - before:.0f} MiB more than at the start")
     finally:
         stop(program)
 finally:

@@ -13,6 +13,7 @@
 #include "support/warnings.h"
 #include "timeline/timelinewidget.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
@@ -28,6 +29,8 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -39,6 +42,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 #include <QWheelEvent>
 
@@ -160,6 +164,9 @@ private slots:
     void goToDate_data();
     void goToDate();
     void openDialog();
+    void openDialogAsPeopleExpect();
+    void mnemonicsUnique_data();
+    void mnemonicsUnique();
 
 private:
     // A window and the answering of its dialogs for every test, made anew
@@ -1080,6 +1087,127 @@ void TestOpenFile::openDialog()
     whole.findChild<QLineEdit *>(u"pathField"_s)->setText(root.filePath(u"kim.vindoro"_s));
     whole.accept();
     QCOMPARE(whole.chosenFile(), root.filePath(u"kim.vindoro"_s));
+}
+
+// What people know from other file dialogs: Backspace and Alt+Up go up, a
+// pasted file:// URL opens, Ctrl+H shows hidden files, the name field and
+// the message are about what is selected now, Open on a folder enters it,
+// an export is called one, and the dialog fits the screen.
+void TestOpenFile::openDialogAsPeopleExpect()
+{
+    QTemporaryDir folder;
+    const QDir root(folder.path());
+    QVERIFY(root.mkpath(u"inner"_s));
+    for (const QString &name : {u"kim.vindoro"_s, u".hidden.vindoro"_s, u"inner/alex.vindoro"_s}) {
+        QFile file(root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    OpenFileDialog dialog(root.filePath(u"inner"_s));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY2(screen.contains(dialog.frameGeometry()) || dialog.width() <= screen.width(),
+             qPrintable(u"%1x%2"_s.arg(dialog.width()).arg(dialog.height())));
+    auto *field = dialog.findChild<QLineEdit *>(u"pathField"_s);
+    auto *view = dialog.findChild<QTreeView *>(u"files"_s);
+    QAbstractItemModel *model = view->model();
+    auto names = [&] {
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+            shown << model->index(row, 0, view->rootIndex()).data().toString();
+        shown.sort();
+        return shown;
+    };
+    auto row = [&](const QString &name) {
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            if (model->index(r, 0, view->rootIndex()).data().toString() == name)
+                return r;
+        }
+        return -1;
+    };
+
+    field->setText(u"stale.vindoro"_s);
+    QTest::keyClick(field, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(dialog.folder(), root.absolutePath());
+    QCOMPARE(field->text(), QString()); // nothing of the last folder stays
+    QTRY_COMPARE(names(), (QStringList{u"inner"_s, u"kim.vindoro"_s}));
+    QCOMPARE(model->index(row(u"kim.vindoro"_s), 2, view->rootIndex()).data().toString(), u"Vindoro export"_s);
+    QCOMPARE(model->index(row(u"inner"_s), 2, view->rootIndex()).data().toString(), u"Folder"_s);
+
+    QTest::keyClick(view, Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE(names(), (QStringList{u".hidden.vindoro"_s, u"inner"_s, u"kim.vindoro"_s}));
+    QTest::keyClick(view, Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE(names(), (QStringList{u"inner"_s, u"kim.vindoro"_s}));
+
+    // A file chosen, then a folder: the name goes; Open enters the folder.
+    view->setFocus();
+    view->setCurrentIndex(model->index(row(u"kim.vindoro"_s), 0, view->rootIndex()));
+    QCOMPARE(field->text(), u"kim.vindoro"_s);
+    view->setCurrentIndex(model->index(row(u"inner"_s), 0, view->rootIndex()));
+    QCOMPARE(field->text(), QString());
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.folder(), root.filePath(u"inner"_s));
+
+    QTRY_VERIFY(model->rowCount(view->rootIndex()) > 0);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QCOMPARE(dialog.folder(), root.absolutePath());
+
+    field->setText(QUrl::fromLocalFile(root.filePath(u"inner/alex.vindoro"_s)).toString());
+    dialog.accept();
+    QCOMPARE(dialog.chosenFile(), root.filePath(u"inner/alex.vindoro"_s));
+
+    // A typed folder path with its trailing separator is the folder.
+    OpenFileDialog typed(root.absolutePath());
+    typed.findChild<QLineEdit *>(u"pathField"_s)->setText(u"inner/"_s);
+    typed.accept();
+    QCOMPARE(typed.folder(), root.filePath(u"inner"_s));
+}
+
+void TestOpenFile::mnemonicsUnique_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+// Alt with a letter reaches one control in each dialog, in both languages.
+void TestOpenFile::mnemonicsUnique()
+{
+    QFETCH(bool, german);
+    QTranslator program;
+    QTranslator toolkit;
+    if (german) {
+        QVERIFY(program.load(u":/viewer/translations/viewer_de.qm"_s));
+        QVERIFY(toolkit.load(u":/viewer/translations/qtbase_de.qm"_s));
+        QCoreApplication::installTranslator(&program);
+        QCoreApplication::installTranslator(&toolkit);
+    }
+    OpenFileDialog open(QDir::homePath());
+    GoToDateDialog goTo(QDate(2026, 3, 1), QDate(2026, 3, 31), QDate(2026, 3, 5));
+    for (QDialog *dialog : {static_cast<QDialog *>(&open), static_cast<QDialog *>(&goTo)}) {
+        QHash<QChar, QString> taken;
+        QStringList texts;
+        for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+            texts << button->text();
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->buddy())
+                texts << label->text();
+        }
+        for (const QString &text : std::as_const(texts)) {
+            static const QRegularExpression mark(u"(?<!&)&([^&])"_s);
+            const QRegularExpressionMatch found = mark.match(text);
+            if (!found.hasMatch())
+                continue;
+            const QChar key = found.captured(1).at(0).toLower();
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(u"%1: \"%2\" and \"%3\""_s.arg(dialog->windowTitle(), taken.value(key), text)));
+            taken.insert(key, text);
+        }
+    }
+    QCoreApplication::removeTranslator(&program);
+    QCoreApplication::removeTranslator(&toolkit);
 }
 
 #include "test_openfile.moc"

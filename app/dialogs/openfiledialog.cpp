@@ -2,6 +2,7 @@
 
 #include "app/accessibility/announcement.h"
 #include "app/widgets/choicebox.h"
+#include "app/widgets/screenfit.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -17,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTreeView>
+#include <QUrl>
 
 namespace {
 
@@ -34,8 +37,12 @@ QStringList patternsOf(const QString &filter)
 
 } // namespace
 
+// The file system model's column of the files' kinds.
+constexpr int TYPE_COLUMN = 2;
+
 // The shown folder's entries as a list: a folder among them is entered, not
 // expanded, and so is not "collapsed" to assistive technology either.
+
 class FolderEntries : public QIdentityProxyModel
 {
     Q_OBJECT
@@ -45,14 +52,31 @@ public:
 
     bool hasChildren(const QModelIndex &parent) const override { return !parent.isValid() || parent == shownFolder; }
 
+    // The kind as this program knows it: an export is not "plain text",
+    // and a folder is called as the dialog's messages call it.
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == TYPE_COLUMN) {
+            const auto *files = static_cast<const QFileSystemModel *>(sourceModel());
+            const QModelIndex source = mapToSource(index);
+            if (files->isDir(source))
+                return folderWord;
+            // The name is the first column's text.
+            if (files->fileName(source.siblingAtColumn(0)).endsWith(QLatin1String(".vindoro"), Qt::CaseInsensitive))
+                return exportWord;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
     QPersistentModelIndex shownFolder;
+    QString folderWord;
+    QString exportWord;
 };
 
 OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Open Vindoro file"));
-    resize(720, 480);
 
     model = new QFileSystemModel(this);
     model->setReadOnly(true);
@@ -61,18 +85,34 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     model->setNameFilterDisables(false);
 
     auto *upButton = new QPushButton(tr("&Up"), this);
-    auto *downloadsButton = new QPushButton(tr("&Downloads"), this);
-    auto *homeButton = new QPushButton(tr("H&ome"), this);
-    for (QPushButton *button : {upButton, downloadsButton, homeButton})
+    upButton->setObjectName(QStringLiteral("upButton"));
+    // The standard places that exist here; the home folder always does.
+    const struct {
+        QString name;
+        QStandardPaths::StandardLocation location;
+    } standardPlaces[] = {{tr("&Downloads"), QStandardPaths::DownloadLocation},
+                          {tr("Docu&ments"), QStandardPaths::DocumentsLocation},
+                          {tr("Des&ktop"), QStandardPaths::DesktopLocation},
+                          {tr("&Home"), QStandardPaths::HomeLocation}};
+    QList<QPushButton *> placeButtons{upButton};
+    for (const auto &place : standardPlaces) {
+        const QString path = QStandardPaths::writableLocation(place.location);
+        const bool home = place.location == QStandardPaths::HomeLocation;
+        if (path.isEmpty() || !QFileInfo(path).isDir() || (!home && QDir(path) == QDir::home()))
+            continue;
+        auto *button = new QPushButton(place.name, this);
+        connect(button, &QPushButton::clicked, this, [this, path] { showFolder(path); });
+        placeButtons << button;
+    }
+    for (QPushButton *button : std::as_const(placeButtons))
         button->setAutoDefault(false);
     folderLine = new QLabel(this);
     folderLine->setObjectName(QStringLiteral("folderLine"));
     folderLine->setTextFormat(Qt::PlainText);
     folderLine->setWordWrap(true);
     auto *places = new QHBoxLayout;
-    places->addWidget(upButton);
-    places->addWidget(downloadsButton);
-    places->addWidget(homeButton);
+    for (QPushButton *button : std::as_const(placeButtons))
+        places->addWidget(button);
     places->addWidget(folderLine, 1);
 
     view = new QTreeView(this);
@@ -80,6 +120,10 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     view->setAccessibleName(tr("Files and folders"));
     entries = new FolderEntries(this);
     entries->setSourceModel(model);
+    //: The kind of a folder in the open dialog's list.
+    entries->folderWord = tr("Folder");
+    //: The kind of a .vindoro file in the open dialog's list.
+    entries->exportWord = tr("Vindoro export");
     view->setModel(entries);
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
@@ -130,20 +174,15 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     layout->addWidget(problemLine);
     layout->addWidget(buttons);
 
-    connect(upButton, &QPushButton::clicked, this, [this] {
-        QDir above(current);
-        if (above.cdUp())
-            showFolder(above.absolutePath());
-    });
-    connect(downloadsButton, &QPushButton::clicked, this,
-            [this] { showFolder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)); });
-    connect(homeButton, &QPushButton::clicked, this,
-            [this] { showFolder(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)); });
+    connect(upButton, &QPushButton::clicked, this, &OpenFileDialog::goUp);
     connect(view, &QTreeView::activated, this, &OpenFileDialog::activated);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &shown) {
         const QModelIndex index = entries->mapToSource(shown);
-        if (index.isValid() && !model->isDir(index))
-            field->setText(model->fileName(index));
+        if (!index.isValid())
+            return;
+        // The name field and the message are about what is selected now.
+        field->setText(model->isDir(index) ? QString() : model->fileName(index));
+        problemLine->setVisible(false);
     });
     connect(filterBox, &QComboBox::currentIndexChanged, this, &OpenFileDialog::filterChosen);
     connect(field, &QLineEdit::textEdited, this, [this] { problemLine->setVisible(false); });
@@ -152,12 +191,32 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     if (!showFolder(startFolder))
         showFolder(QDir::homePath());
     field->setFocus();
+    // Never larger than the screen's free area, at every scale.
+    fitOnScreen(this, QSize(720, 480));
+
+    // Up as other file dialogs go up: Alt+Up anywhere, Backspace in the list.
+    auto *up = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this);
+    connect(up, &QShortcut::activated, this, &OpenFileDialog::goUp);
+    // Hidden files and folders shown or not, as in the desktop's dialogs.
+    auto *hidden = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(hidden, &QShortcut::activated, this, [this] { model->setFilter(model->filter() ^ QDir::Hidden); });
+}
+
+void OpenFileDialog::goUp()
+{
+    QDir above(current);
+    if (above.cdUp())
+        showFolder(above.absolutePath());
 }
 
 QString OpenFileDialog::ask(QWidget *parent, const QString &startFolder)
 {
-    OpenFileDialog dialog(startFolder, parent);
-    return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
+    // The last folder shown, for the rest of the run: kept in memory only.
+    static QString lastFolder;
+    OpenFileDialog dialog(lastFolder.isEmpty() ? startFolder : lastFolder, parent);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    lastFolder = dialog.folder();
+    return chosen ? dialog.chosenFile() : QString();
 }
 
 bool OpenFileDialog::showFolder(const QString &path)
@@ -172,6 +231,8 @@ bool OpenFileDialog::showFolder(const QString &path)
     entries->shownFolder = root;
     view->setRootIndex(root);
     folderLine->setText(QDir::toNativeSeparators(current));
+    // A name typed or chosen in the last folder is not one of this one.
+    field->clear();
     const QString where = tr("In %1").arg(QDir::toNativeSeparators(current));
     view->setAccessibleDescription(where);
     field->setAccessibleDescription(where);
@@ -190,9 +251,15 @@ void OpenFileDialog::filterChosen(int index)
 QString OpenFileDialog::typedPath() const
 {
     QString typed = field->text().trimmed();
+    // A path pasted from a file manager or a browser's address bar.
+    if (typed.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(typed);
+        if (url.isLocalFile())
+            typed = url.toLocalFile();
+    }
     if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
         typed = QDir::homePath() + typed.mid(1);
-    return QDir(current).absoluteFilePath(QDir::fromNativeSeparators(typed));
+    return QDir::cleanPath(QDir(current).absoluteFilePath(QDir::fromNativeSeparators(typed)));
 }
 
 bool OpenFileDialog::eventFilter(QObject *watched, QEvent *event)
@@ -201,6 +268,10 @@ bool OpenFileDialog::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             activated(view->currentIndex());
+            return true;
+        }
+        if (key == Qt::Key_Backspace) {
+            goUp();
             return true;
         }
     }
@@ -225,13 +296,18 @@ void OpenFileDialog::activated(const QModelIndex &shown)
 void OpenFileDialog::accept()
 {
     if (field->text().trimmed().isEmpty()) {
+        // Open on a folder chosen in the list enters it.
+        const QModelIndex selected = entries->mapToSource(view->currentIndex());
+        if (selected.isValid() && model->isDir(selected) && view->selectionModel()->isSelected(view->currentIndex())) {
+            showFolder(model->filePath(selected));
+            return;
+        }
         say(tr("Type the name of a file, or choose one in the list."));
         return;
     }
     const QFileInfo typed(typedPath());
     if (typed.isDir()) {
-        if (showFolder(typed.absoluteFilePath()))
-            field->clear();
+        showFolder(typed.absoluteFilePath());
         return;
     }
     if (!typed.exists()) {

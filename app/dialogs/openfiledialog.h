@@ -14,7 +14,9 @@ class QTreeView;
 // The program's own dialog for choosing the file to open. It reads folders
 // and nothing else: it offers no new folder, no renaming and no deleting,
 // and, unlike the toolkit's and the desktop's dialogs, it keeps no history,
-// last folder or recent files anywhere. A path can be typed or pasted whole.
+// last folder or recent files anywhere (the last folder is remembered in
+// memory for the rest of the run). A path can be typed or pasted whole, as
+// a file:// URL too; Alt+Up and Backspace go up, Ctrl+H shows hidden files.
 class OpenFileDialog : public QDialog
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ protected:
 
 private:
     void activated(const QModelIndex &shown);
+    void goUp();
     void filterChosen(int index);
     // What the field holds, as a path: relative to the shown folder, "~"
     // for the home folder.

@@ -12,9 +12,9 @@
 #include "app/dialogs/textreader.h"
 #include "app/pages/resultpages.h"
 #include "app/platform/platform.h"
+#include "app/widgets/screenfit.h"
 #include "app/widgets/statustipblocker.h"
 #include "app/window/filereading.h"
-#include "app/window/screenfit.h"
 #include "app/window/welcomepage.h"
 
 #include <QAction>

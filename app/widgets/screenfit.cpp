@@ -1,4 +1,4 @@
-#include "app/window/screenfit.h"
+#include "app/widgets/screenfit.h"
 
 #include <QMargins>
 #include <QRect>
