@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Shows data that a person shared from the Vindoro app. The data can only be looked at: it can&apos;t be changed, saved or printed, and it is removed from memory when the file is closed. Nothing is sent over the internet.</source>
-        <translation>Zeigt Daten, die eine Person aus der Vindoro-App geteilt hat. Die Daten können nur angesehen werden: Sie lassen sich nicht ändern, speichern oder drucken und werden beim Schließen der Datei aus dem Arbeitsspeicher entfernt. Es wird nichts über das Internet gesendet.</translation>
+        <translation>Zeigt Daten, die eine Person aus der Vindoro-App geteilt hat. Die Daten können nur angesehen werden: Ändern, speichern oder drucken lassen sie sich nicht, und beim Schließen der Datei werden sie aus dem Arbeitsspeicher entfernt. Es wird nichts über das Internet gesendet.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1052,10 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
     <message>
         <source>The day report larger, smaller</source>
         <translation>Den Tagesbericht größer, kleiner</translation>
+    </message>
+    <message>
+        <source>This list of keys</source>
+        <translation>Diese Liste der Tasten</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,20 @@ void TestMainWindow::menus()
     QVERIFY(shown.first()->isVisible());
     QCOMPARE(shown.first()->windowTitle(), QStringLiteral("Keyboard shortcuts"));
     const QTableWidget *table = shown.first()->table();
-    QCOMPARE(table->rowCount(), 15);
+    QCOMPARE(table->rowCount(), 16);
+    // The rows of one place together.
+    QStringList places;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString where = table->item(row, ShortcutsWindow::WhereColumn)->text();
+        QVERIFY2(places.isEmpty() || places.last() == where || !places.contains(where), qPrintable(where));
+        places << where;
+    }
+    // F1, or the platform's key for help (Ctrl+? on a Mac).
+    QCOMPARE(table->item(2, ShortcutsWindow::WhatColumn)->text(), u"This list of keys"_s);
+    QVERIFY(table->item(2, ShortcutsWindow::KeysColumn)
+                ->text()
+                .contains(
+                    QKeySequence::keyBindings(QKeySequence::HelpContents).value(0).toString(QKeySequence::NativeText)));
     QCOMPARE(table->tabKeyNavigation(), false);
     // The first keys of File's actions: "Ctrl+O, Ctrl+W, Ctrl+Q" on every scheme.
     QStringList fileKeys;
@@ -148,7 +161,7 @@ void TestMainWindow::menus()
     }
     QVERIFY(fileKeys.first().startsWith(QStringLiteral("Ctrl+")));
     QCOMPARE(table->item(1, ShortcutsWindow::KeysColumn)->text(), fileKeys.join(QStringLiteral(", ")));
-    QCOMPARE(table->item(4, ShortcutsWindow::WhatColumn)->text(),
+    QCOMPARE(table->item(7, ShortcutsWindow::WhatColumn)->text(),
              QStringLiteral("The previous day, the next day (its report shows below the chart)"));
 }
 
@@ -276,7 +289,7 @@ void TestMainWindow::keysOfTheScheme()
     const QTableWidget *table = keys.table();
     const QString named =
         next.toString(QKeySequence::NativeText) + u", "_s + previous.toString(QKeySequence::NativeText);
-    QCOMPARE(table->item(2, ShortcutsWindow::KeysColumn)->text(), named);
+    QCOMPARE(table->item(4, ShortcutsWindow::KeysColumn)->text(), named);
     bool wheelNamed = false;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QString keysText = table->item(row, ShortcutsWindow::KeysColumn)->text();
