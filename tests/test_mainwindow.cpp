@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QLocale>
@@ -415,6 +416,9 @@ void TestMainWindow::dropOpensDeferred()
     QVERIFY(drop.isAccepted());
     QVERIFY(watcher.seen.isEmpty()); // the drop handler itself opens nothing
     QTRY_COMPARE(watcher.texts(), QStringList{u"The file could not be opened."_s});
+    // Which file, and why.
+    QCOMPARE(watcher.seen.at(0).informative,
+             QDir::toNativeSeparators(u"/nonexistent/dropped.vindoro"_s) + u"\nThere is no such file."_s);
 }
 
 void TestMainWindow::wheelSteps_data()

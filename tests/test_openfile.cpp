@@ -515,6 +515,10 @@ void TestOpenFile::notRegularFiles()
     timer.start();
     window.openFile(target);
     QCOMPARE(watcher.log(), QStringList{u"message: The file could not be opened."_s});
+    // Which file, and why.
+    QVERIFY2(watcher.seen.at(0).informative.startsWith(QDir::toNativeSeparators(target) + u"\n"_s),
+             qPrintable(watcher.seen.at(0).informative));
+    QVERIFY(watcher.seen.at(0).informative.size() > target.size() + 5);
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     verifyNoFile(window);
 #ifdef Q_OS_UNIX

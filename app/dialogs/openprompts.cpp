@@ -23,14 +23,16 @@ QString askPassword(QWidget *parent, const QString &prompt)
     return typed.isNull() ? QStringLiteral("") : typed;
 }
 
-void warnAboutFile(QWidget *parent, const QString &text)
+void warnAboutFile(QWidget *parent, const QString &text, const QString &detail)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Open file"), text, QMessageBox::Ok,
                     parent);
+    box.setInformativeText(detail);
     // A screen reader speaks the button the keyboard is on, not the text
     // beside it.
-    box.setAccessibleDescription(text);
-    box.button(QMessageBox::Ok)->setAccessibleDescription(text);
+    const QString said = detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
+    box.setAccessibleDescription(said);
+    box.button(QMessageBox::Ok)->setAccessibleDescription(said);
     announceWhenActive(&box);
     box.exec();
 }

@@ -11,4 +11,5 @@ class QWidget;
 // The password typed, or a null string when cancelled.
 [[nodiscard]] QString askPassword(QWidget *parent, const QString &prompt);
 
-void warnAboutFile(QWidget *parent, const QString &text);
+// The detail (which file, and why) shows below the text.
+void warnAboutFile(QWidget *parent, const QString &text, const QString &detail = QString());

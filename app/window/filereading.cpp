@@ -44,18 +44,27 @@ FileRead readBounded(qint64 expected, qint64 limit, QByteArray *content, ReadFun
 
 } // namespace
 
-FileRead readWholeFile(const QString &path, qint64 limit, QByteArray *content)
+FileRead readWholeFile(const QString &path, qint64 limit, QByteArray *content, FileProblem *problem)
 {
+    FileProblem ignored = FileProblem::None;
+    FileProblem &why = problem ? *problem : ignored;
+    why = FileProblem::None;
     content->clear();
 #ifdef Q_OS_UNIX
     // Not blocking: opening a named pipe would otherwise wait for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        why = errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing
+              : errno == EACCES || errno == EPERM ? FileProblem::NotPermitted
+                                                  : FileProblem::ReadFailed;
         return FileRead::Unreadable;
+    }
     struct stat info {
     };
     FileRead result = FileRead::Unreadable;
+    why = FileProblem::NotAFile;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        why = FileProblem::None;
         if (info.st_size > limit) {
             result = FileRead::TooLarge;
         } else {
@@ -66,18 +75,29 @@ FileRead readWholeFile(const QString &path, qint64 limit, QByteArray *content)
                         return got;
                 }
             });
+            if (result == FileRead::Unreadable)
+                why = FileProblem::ReadFailed;
         }
     }
     ::close(fd);
     return result;
 #else
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        why = info.exists() ? FileProblem::NotAFile : FileProblem::Missing;
         return FileRead::Unreadable;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.error() == QFileDevice::PermissionsError ? FileProblem::NotPermitted : FileProblem::ReadFailed;
         return FileRead::Unreadable;
+    }
     if (file.size() > limit)
         return FileRead::TooLarge;
-    return readBounded(file.size(), limit, content, [&file](char *data, qint64 room) { return file.read(data, room); });
+    const FileRead result =
+        readBounded(file.size(), limit, content, [&file](char *data, qint64 room) { return file.read(data, room); });
+    if (result == FileRead::Unreadable)
+        why = FileProblem::ReadFailed;
+    return result;
 #endif
 }

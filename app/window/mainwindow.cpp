@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -46,6 +47,29 @@ namespace {
 constexpr qint64 MAX_FILE_SIZE = 209715200;
 
 constexpr QSize FIRST_WINDOW_SIZE(1180, 800);
+
+// Which file could not be opened, and why: the name as the system has it,
+// with any bytes that are no text shown as escapes.
+QString unreadableDetail(const QString &path, FileProblem problem)
+{
+    QString why;
+    switch (problem) {
+    case FileProblem::Missing:
+        why = MainWindow::tr("There is no such file.");
+        break;
+    case FileProblem::NotPermitted:
+        why = MainWindow::tr("Reading it is not permitted.");
+        break;
+    case FileProblem::NotAFile:
+        why = MainWindow::tr("It is a folder or a device, not a file.");
+        break;
+    case FileProblem::None:
+    case FileProblem::ReadFailed:
+        why = MainWindow::tr("Reading it failed.");
+        break;
+    }
+    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + why;
+}
 
 } // namespace
 
@@ -266,11 +290,12 @@ void MainWindow::chooseFile()
 void MainWindow::openFile(const QString &path)
 {
     QByteArray content;
-    switch (readWholeFile(path, MAX_FILE_SIZE, &content)) {
+    FileProblem problem = FileProblem::None;
+    switch (readWholeFile(path, MAX_FILE_SIZE, &content, &problem)) {
     case FileRead::Ok:
         break;
     case FileRead::Unreadable:
-        warnAboutFile(this, tr("The file could not be opened."));
+        warnAboutFile(this, tr("The file could not be opened."), unreadableDetail(path, problem));
         return;
     case FileRead::TooLarge:
         warnAboutFile(this, tr("This is not a Vindoro file."));
