@@ -1,5 +1,7 @@
 #include "app/window/filereading.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -100,4 +102,26 @@ FileRead readWholeFile(const QString &path, qint64 limit, QByteArray *content, F
         why = FileProblem::ReadFailed;
     return result;
 #endif
+}
+
+// Which file could not be opened, and why, the path as the system writes it.
+QString unreadableDetail(const QString &path, FileProblem problem)
+{
+    QString why;
+    switch (problem) {
+    case FileProblem::Missing:
+        why = QCoreApplication::translate("MainWindow", "There is no such file.");
+        break;
+    case FileProblem::NotPermitted:
+        why = QCoreApplication::translate("MainWindow", "Reading it is not permitted.");
+        break;
+    case FileProblem::NotAFile:
+        why = QCoreApplication::translate("MainWindow", "It is a folder or a device, not a file.");
+        break;
+    case FileProblem::None:
+    case FileProblem::ReadFailed:
+        why = QCoreApplication::translate("MainWindow", "Reading it failed.");
+        break;
+    }
+    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + why;
 }

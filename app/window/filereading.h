@@ -24,3 +24,6 @@ enum class FileProblem {
 // bytes are ever taken from it. Where it is Unreadable, *problem says why.
 [[nodiscard]] FileRead readWholeFile(const QString &path, qint64 limit, QByteArray *content,
                                      FileProblem *problem = nullptr);
+
+// Which file could not be opened and why, as a message's detail.
+[[nodiscard]] QString unreadableDetail(const QString &path, FileProblem problem);

@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -47,29 +46,6 @@ namespace {
 constexpr qint64 MAX_FILE_SIZE = 209715200;
 
 constexpr QSize FIRST_WINDOW_SIZE(1180, 800);
-
-// Which file could not be opened, and why: the name as the system has it,
-// with any bytes that are no text shown as escapes.
-QString unreadableDetail(const QString &path, FileProblem problem)
-{
-    QString why;
-    switch (problem) {
-    case FileProblem::Missing:
-        why = MainWindow::tr("There is no such file.");
-        break;
-    case FileProblem::NotPermitted:
-        why = MainWindow::tr("Reading it is not permitted.");
-        break;
-    case FileProblem::NotAFile:
-        why = MainWindow::tr("It is a folder or a device, not a file.");
-        break;
-    case FileProblem::None:
-    case FileProblem::ReadFailed:
-        why = MainWindow::tr("Reading it failed.");
-        break;
-    }
-    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + why;
-}
 
 } // namespace
 
