@@ -123,6 +123,17 @@ void verifyCursorRestored(const ModalWatcher &watcher)
         QVERIFY2(!s.waitCursor, qPrintable(s.text));
 }
 
+// The names the open dialog's list shows for its folder, sorted.
+QStringList shownNames(const QTreeView *view)
+{
+    QStringList names;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        names << model->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestOpenFile : public QObject
@@ -1048,13 +1059,7 @@ void TestOpenFile::openDialog()
     QVERIFY(files && files->isReadOnly());
     QAbstractItemModel *model = view->model();
     QCOMPARE(QApplication::focusWidget(), field);
-    auto shown = [&] {
-        QStringList names;
-        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
-            names << model->index(row, 0, view->rootIndex()).data().toString();
-        names.sort();
-        return names;
-    };
+    auto shown = [view] { return shownNames(view); };
     QTRY_COMPARE(shown(), (QStringList{u"alex.vindoro"_s, u"deeper"_s}));
     // A folder is a row to enter, not a branch to expand: assistive
     // technology hears no "collapsed".
@@ -1115,13 +1120,7 @@ void TestOpenFile::openDialogAsPeopleExpect()
     auto *field = dialog.findChild<QLineEdit *>(u"pathField"_s);
     auto *view = dialog.findChild<QTreeView *>(u"files"_s);
     QAbstractItemModel *model = view->model();
-    auto names = [&] {
-        QStringList shown;
-        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
-            shown << model->index(row, 0, view->rootIndex()).data().toString();
-        shown.sort();
-        return shown;
-    };
+    auto names = [view] { return shownNames(view); };
     auto row = [&](const QString &name) {
         for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
             if (model->index(r, 0, view->rootIndex()).data().toString() == name)

@@ -30,6 +30,30 @@ protected:
     QAccessibleInterface *owner;
 };
 
+// A table to assistive technology in which nothing is ever selected: the
+// selection half of the toolkit's table interface, answered once for all
+// such tables (an entries table, a report's table).
+class UnselectableTable : public QAccessibleTableInterface
+{
+public:
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QString rowDescription(int) const override { return QString(); }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+};
+
 // The interface of the widget class, made by the toolkit's lookup for every
 // widget of that class; installed once with installAccessibleFactory.
 template <class Widget, class Interface>

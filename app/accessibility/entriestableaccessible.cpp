@@ -92,7 +92,7 @@ private:
     QPersistentModelIndex index;
 };
 
-class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+class TableAccessible : public QAccessibleWidget, public UnselectableTable
 {
 public:
     explicit TableAccessible(EntriesTable *table)
@@ -169,8 +169,6 @@ public:
         return place < 0 ? -1 : (place + 1) * view()->model()->columnCount() + cell->columnIndex();
     }
     // The shown rows only.
-    QAccessibleInterface *caption() const override { return nullptr; }
-    QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
         const int modelRow = view()->shownRows().value(row, -1);
@@ -180,24 +178,10 @@ public:
     }
     int columnCount() const override { return view()->model()->columnCount(); }
     int rowCount() const override { return int(view()->shownRows().size()); }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     QString columnDescription(int column) const override
     {
         return view()->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     }
-    QString rowDescription(int) const override { return QString(); }
-    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
     QAccessibleInterface *header(int column) const
     {

@@ -110,7 +110,7 @@ private:
     int column;
 };
 
-class ReportTableAccessible : public ViewPart, public QAccessibleTableInterface
+class ReportTableAccessible : public ViewPart, public UnselectableTable
 {
 public:
     ReportTableAccessible(QAccessibleInterface *document, ReadingView *shownIn, QTextTable *shownTable)
@@ -154,8 +154,6 @@ public:
         return -1;
     }
 
-    QAccessibleInterface *caption() const override { return nullptr; }
-    QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
         if (!isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
@@ -170,25 +168,11 @@ public:
     }
     int columnCount() const override { return isValid() ? textTable->columns() : 0; }
     int rowCount() const override { return isValid() ? textTable->rows() : 0; }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     QString columnDescription(int column) const override
     {
         QAccessibleInterface *header = isHeaderRow(0) ? cellAt(0, column) : nullptr;
         return header ? header->text(QAccessible::Name) : QString();
     }
-    QString rowDescription(int) const override { return QString(); }
-    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
     QTextTableCell textCell(int row, int column) const { return textTable->cellAt(row, column); }
 
