@@ -1073,6 +1073,11 @@ den Inhalt einer Seite aus; „password“ gibt ein neues Passwort aus.
         <source>This list of keys</source>
         <translation>Diese Liste der Tasten</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The Return key alone, as the cells&apos; tooltip names it.</extracomment>
+        <translation>Eingabetaste</translation>
+    </message>
 </context>
 <context>
     <name>TableSorting</name>

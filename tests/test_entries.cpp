@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <memory>
 
@@ -147,6 +148,8 @@ private slots:
     void filter();
     void filterKeysAndSort();
     void keysTypedAfterFindKept();
+    void rowsKeepTheirFirstHeights();
+    void rowTallerThanTheViewScrolls();
     void filterIgnoresAccents();
     void filterByWhatTheEntryHolds_data();
     void filterByWhatTheEntryHolds();
@@ -486,9 +489,10 @@ void TestEntries::notesColumnReadable()
     QTableView *moods = table(u"Moods"_s);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const int notes = moods->model()->columnCount() - 1;
+    QTRY_COMPARE(unfittedRows(moods), QString());
+    // The view's width once the rows are fitted: a scroll bar may have come.
     const int view = moods->viewport()->width();
     const int least = std::min(300, view / 3);
-    QTRY_COMPARE(unfittedRows(moods), QString());
     const int width = moods->columnWidth(notes);
     QVERIFY2(width >= least && width <= view,
              qPrintable(QStringLiteral("Notes %1 px in a view of %2 px").arg(width).arg(view)));
@@ -862,6 +866,84 @@ void TestEntries::keysTypedAfterFindKept()
     QTRY_COMPARE(QApplication::focusWidget(), field);
     QVERIFY2(window->findChild<QLabel *>(u"filterCount"_s)->text().contains(u" of "_s),
              qPrintable(window->findChild<QLabel *>(u"filterCount"_s)->text()));
+}
+
+// The rows a person first sees keep their heights: nothing is sized again a
+// moment later, on a long export whose tables are shown as soon as built.
+void TestEntries::rowsKeepTheirFirstHeights()
+{
+    ExportOptions options;
+    options.iterations = CryptoLibrary::MIN_ITERATIONS;
+    const QByteArray tenYears =
+        writeExport(QJsonDocument(syntheticContent(3650, 10, 7)).toJson(QJsonDocument::Compact), PASSWORD, options);
+    window->resize(1180, 760);
+    QCOMPARE(window->openContent(tenYears, PASSWORD), LoadResult::Ok);
+    QVERIFY(pagesPrepared(*window, 120000));
+    for (int tab = 0; tab < entries->count(); ++tab) {
+        auto *shown = qobject_cast<QTableView *>(entries->widget(tab));
+        QVERIFY(shown);
+        // Read right after the first paint, which the table's own filter
+        // on its viewport precedes.
+        struct FirstPaint : QObject {
+            QTableView *table = nullptr;
+            QList<int> heights;
+            bool painted = false;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && !painted) {
+                    painted = true;
+                    QTimer::singleShot(0, this, [this] {
+                        for (int r = table->rowAt(0); r >= 0 && r < table->model()->rowCount() && r < 40; ++r)
+                            heights << table->rowHeight(r);
+                    });
+                }
+                return false;
+            }
+        } first;
+        first.table = shown;
+        shown->viewport()->installEventFilter(&first);
+        window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
+        entries->setCurrentIndex(tab);
+        QTRY_VERIFY(!first.heights.isEmpty());
+        QTest::qWait(1500);
+        QList<int> later;
+        for (int r = shown->rowAt(0); r >= 0 && r < shown->model()->rowCount() && later.size() < first.heights.size();
+             ++r)
+            later << shown->rowHeight(r);
+        QVERIFY2(later == first.heights, qPrintable(entries->tabText(tab)));
+        shown->viewport()->removeEventFilter(&first);
+    }
+}
+
+// A note longer than the view is tall can be read to its end, also when it
+// is the only row the filter leaves.
+void TestEntries::rowTallerThanTheViewScrolls()
+{
+    const QString longNote = QStringLiteral("woke at four and could not sleep again, then walked. ").repeated(200);
+    QJsonObject content = fullContent();
+    QJsonArray moods = content.value(u"moods"_s).toArray();
+    moods.append(mood(u"2026-03-06T10:00:00"_s, 1, 40, {}, longNote + u"unmistakable"_s));
+    content.insert(u"moods"_s, moods);
+    open(content);
+    window->resize(900, 600);
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
+    QTableView *moodsTable = table(u"Moods"_s);
+    entries->setCurrentWidget(moodsTable);
+    window->findChild<QLineEdit *>(u"filterField"_s)->setText(u"unmistakable"_s);
+    QTRY_COMPARE(unfittedRows(moodsTable), QString());
+    int shownRow = -1;
+    for (int r = 0; r < moodsTable->model()->rowCount(); ++r) {
+        if (!moodsTable->isRowHidden(r))
+            shownRow = r;
+    }
+    QVERIFY(shownRow >= 0);
+    QVERIFY(moodsTable->rowHeight(shownRow) > moodsTable->viewport()->height());
+    QScrollBar *bar = moodsTable->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    // The row's end is in view once scrolled to the end.
+    const int bottom = moodsTable->rowViewportPosition(shownRow) + moodsTable->rowHeight(shownRow);
+    QVERIFY2(bottom <= moodsTable->viewport()->height() + 1, qPrintable(QString::number(bottom)));
 }
 
 void TestEntries::filterIgnoresAccents()

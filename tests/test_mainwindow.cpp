@@ -556,6 +556,8 @@ void TestMainWindow::germanFrame()
     const QTableWidget *keys = window.findChild<ShortcutsWindow *>()->table();
     QVERIFY(keys->item(1, ShortcutsWindow::KeysColumn)->text().startsWith(QStringLiteral("Strg+O, Strg+")));
     QCOMPARE(keys->item(1, ShortcutsWindow::WhatColumn)->text(), QStringLiteral("Öffnen, schließen, beenden"));
+    // Return is named as the cells' tooltip names it.
+    QCOMPARE(keys->item(0, ShortcutsWindow::KeysColumn)->text(), QStringLiteral("Eingabetaste"));
 }
 
 // A screen reader hears the chart's name, series and selected day in German,

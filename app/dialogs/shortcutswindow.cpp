@@ -3,6 +3,7 @@
 #include "app/widgets/copyblocker.h"
 #include "app/window/pagekeys.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -15,12 +16,16 @@
 namespace {
 
 // Key names as the desktop spells them, in its language ("Ctrl+O", "Strg+O");
-// a standard key the platform gives no keys leaves nothing.
+// a standard key the platform gives no keys leaves nothing. Return alone is
+// named as the program's other texts name it ("Eingabetaste", not "Return").
 QString keyNames(std::initializer_list<QKeySequence> sequences)
 {
     QStringList names;
     for (const QKeySequence &sequence : sequences) {
-        if (!sequence.isEmpty())
+        if (sequence == QKeySequence(Qt::Key_Return))
+            //: The Return key alone, as the cells' tooltip names it.
+            names << QCoreApplication::translate("ShortcutsWindow", "Return");
+        else if (!sequence.isEmpty())
             names << sequence.toString(QKeySequence::NativeText);
     }
     return names.join(QStringLiteral(", "));

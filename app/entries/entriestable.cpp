@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 EntriesTable::EntriesTable(QAbstractItemModel *rows, QWidget *parent)
@@ -16,6 +18,24 @@ EntriesTable::EntriesTable(QAbstractItemModel *rows, QWidget *parent)
     connect(rows, &QAbstractItemModel::modelReset, this, &EntriesTable::forgetShownRows);
     connect(rows, &QAbstractItemModel::rowsInserted, this, &EntriesTable::forgetShownRows);
     connect(rows, &QAbstractItemModel::rowsRemoved, this, &EntriesTable::forgetShownRows);
+    // Scrolled by pixels, not by rows: a note taller than the view is read
+    // to its end, also when it is the only row the filter leaves.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    stepByLines();
+}
+
+void EntriesTable::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        stepByLines();
+}
+
+void EntriesTable::stepByLines()
+{
+    // Set here, the view no longer makes the step a share of its height,
+    // which in a long table would be a pixel or two.
+    verticalScrollBar()->setSingleStep(fontMetrics().lineSpacing());
 }
 
 const QList<int> &EntriesTable::shownRows() const

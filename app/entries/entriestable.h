@@ -27,8 +27,11 @@ public:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // A wheel step or an arrow of the scroll bar moves a line of text.
+    void stepByLines();
     void forgetShownRows();
     void announceCurrentCell();
 

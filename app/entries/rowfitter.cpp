@@ -56,11 +56,18 @@ bool RowFitter::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (watched == table) {
-            // Before the first paint, at the widths the table has now;
-            // the layout may still settle, which the timer catches.
+        // A table shown for the first time is laid out only after its show
+        // event: sized at the widths it has here, its rows would shrink a
+        // moment later. They are sized in its first paint, at the widths
+        // it is painted with.
+        if (watched == table)
+            fitBeforePaint = true;
+        break;
+    case QEvent::Paint:
+        if (watched == table->viewport() && fitBeforePaint) {
+            fitBeforePaint = false;
+            // The sections are read by the paint that follows this filter.
             fitIfShown();
-            schedule(0);
         }
         break;
     case QEvent::Resize:

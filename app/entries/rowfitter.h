@@ -50,4 +50,5 @@ private:
     QTimer settle;
     QTimer continuing;
     QTimer ahead;
+    bool fitBeforePaint = false;
 };
