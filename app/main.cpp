@@ -1,4 +1,5 @@
 #include "app/config.h"
+#include "app/platform/filenames.h"
 #include "app/platform/platform.h"
 #include "app/window/application.h"
 #include "app/window/mainwindow.h"
@@ -45,7 +46,7 @@ int main(int argc, char **argv)
     window.show();
     static_cast<void>(keepWindowOutOfSavedState(&window));
 
-    const QString path = startupFile(app.pendingFile, QCoreApplication::arguments());
+    const QString path = startupFile(app.pendingFile, programArguments(argc, argv));
     if (!path.isEmpty())
         QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
 

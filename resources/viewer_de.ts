@@ -622,6 +622,25 @@
     </message>
 </context>
 <context>
+    <name>FolderListing</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Geändert</translation>
+    </message>
+</context>
+<context>
     <name>GoToDateDialog</name>
     <message>
         <source>Go to date</source>
@@ -854,6 +873,11 @@ Passwort für „%1“:</translation>
         <source>Vindoro export</source>
         <extracomment>The kind of a .vindoro file in the open dialog&apos;s list.</extracomment>
         <translation>Vindoro-Export</translation>
+    </message>
+    <message>
+        <source>Removable medium %1</source>
+        <extracomment>A removable medium (a USB stick, a card) as a place of the open dialog; %1 is its name.</extracomment>
+        <translation>Wechseldatenträger %1</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,42 @@ run_case() {
     start_work
 }
 
+# The open dialog on a small screen at a large scale: the whole dialog, its
+# buttons and fields too, inside the work area.
+run_dialog_case() {
+    local name=$1 screen=$2
+    shift 2
+    start_xvfb "$screen" || { echo "FAIL  $name: Xvfb did not start"; failures=$((failures + 1)); return; }
+    start_openbox || { echo "FAIL  $name: openbox did not start"; failures=$((failures + 1)); return; }
+    env "$@" "$viewer" >"$work/viewer.log" 2>&1 &
+    local viewer_pid=$!
+    pids+=($viewer_pid)
+    local id dialog
+    if id=$(wait_window 30 '^Vindoro Viewer$'); then
+        focus_window "$id"
+        xdotool key ctrl+o
+        if dialog=$(wait_window 30 '^Open Vindoro file$'); then
+            check_inside "$name, open dialog" "$dialog"
+            if [ -n "$shots" ] && command -v import >/dev/null; then
+                sleep 0.5
+                import -window root "$shots/open-dialog-$name.png" 2>/dev/null
+            fi
+        else
+            echo "FAIL  $name: no open dialog"
+            failures=$((failures + 1))
+        fi
+    else
+        echo "FAIL  $name: no welcome page"
+        failures=$((failures + 1))
+    fi
+    kill "$viewer_pid" 2>/dev/null
+    wait "$viewer_pid" 2>/dev/null
+    stop_work
+    start_work
+}
+
+run_dialog_case dialog-scale-2 1366x768 QT_SCALE_FACTOR=2
+run_dialog_case dialog-scale-1.5 1280x720 QT_SCALE_FACTOR=1.5
 run_case 1280x720 1280x720 QT_SCALE_FACTOR=1
 run_case 1366x768 1366x768 QT_SCALE_FACTOR=1
 run_case scale-1.25 1366x768 QT_SCALE_FACTOR=1.25

@@ -1,18 +1,21 @@
 #include "app/dialogs/openfiledialog.h"
 
 #include "app/accessibility/announcement.h"
+#include "app/dialogs/folderlisting.h"
+#include "app/platform/platform.h"
 #include "app/widgets/choicebox.h"
+#include "app/widgets/flowlayout.h"
 #include "app/widgets/screenfit.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,110 +40,54 @@ QStringList patternsOf(const QString &filter)
 
 } // namespace
 
-// The file system model's column of the files' kinds.
-constexpr int TYPE_COLUMN = 2;
-
-// The shown folder's entries as a list: a folder among them is entered, not
-// expanded, and so is not "collapsed" to assistive technology either.
-
-class FolderEntries : public QIdentityProxyModel
-{
-    Q_OBJECT
-
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    bool hasChildren(const QModelIndex &parent) const override { return !parent.isValid() || parent == shownFolder; }
-
-    // The kind as this program knows it: an export is not "plain text",
-    // and a folder is called as the dialog's messages call it.
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == Qt::DisplayRole && index.column() == TYPE_COLUMN) {
-            const auto *files = static_cast<const QFileSystemModel *>(sourceModel());
-            const QModelIndex source = mapToSource(index);
-            if (files->isDir(source))
-                return folderWord;
-            // The name is the first column's text.
-            if (files->fileName(source.siblingAtColumn(0)).endsWith(QLatin1String(".vindoro"), Qt::CaseInsensitive))
-                return exportWord;
-        }
-        return QIdentityProxyModel::data(index, role);
-    }
-
-    QPersistentModelIndex shownFolder;
-    QString folderWord;
-    QString exportWord;
-};
-
 OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Open Vindoro file"));
 
-    model = new QFileSystemModel(this);
-    model->setReadOnly(true);
-    model->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Drives);
-    // Files of another kind are left out, not shown greyed.
-    model->setNameFilterDisables(false);
-
-    auto *upButton = new QPushButton(tr("&Up"), this);
-    upButton->setObjectName(QStringLiteral("upButton"));
-    // The standard places that exist here; the home folder always does.
-    const struct {
-        QString name;
-        QStandardPaths::StandardLocation location;
-    } standardPlaces[] = {{tr("&Downloads"), QStandardPaths::DownloadLocation},
-                          {tr("Docu&ments"), QStandardPaths::DocumentsLocation},
-                          {tr("Des&ktop"), QStandardPaths::DesktopLocation},
-                          {tr("&Home"), QStandardPaths::HomeLocation}};
-    QList<QPushButton *> placeButtons{upButton};
-    for (const auto &place : standardPlaces) {
-        const QString path = QStandardPaths::writableLocation(place.location);
-        const bool home = place.location == QStandardPaths::HomeLocation;
-        if (path.isEmpty() || !QFileInfo(path).isDir() || (!home && QDir(path) == QDir::home()))
-            continue;
-        auto *button = new QPushButton(place.name, this);
-        connect(button, &QPushButton::clicked, this, [this, path] { showFolder(path); });
-        placeButtons << button;
-    }
-    for (QPushButton *button : std::as_const(placeButtons))
-        button->setAutoDefault(false);
+    // Places in a row that wraps where the dialog is narrow, the folder
+    // shown below them.
+    auto *places = new FlowLayout(6, 4);
+    addPlaces(places);
     folderLine = new QLabel(this);
     folderLine->setObjectName(QStringLiteral("folderLine"));
     folderLine->setTextFormat(Qt::PlainText);
     folderLine->setWordWrap(true);
-    auto *places = new QHBoxLayout;
-    for (QPushButton *button : std::as_const(placeButtons))
-        places->addWidget(button);
-    places->addWidget(folderLine, 1);
 
+    listing = new FolderListing(this);
+    //: The kind of a folder in the open dialog's list.
+    listing->folderWord = tr("Folder");
+    //: The kind of a .vindoro file in the open dialog's list.
+    listing->exportWord = tr("Vindoro export");
     view = new QTreeView(this);
     view->setObjectName(QStringLiteral("files"));
     view->setAccessibleName(tr("Files and folders"));
-    entries = new FolderEntries(this);
-    entries->setSourceModel(model);
-    //: The kind of a folder in the open dialog's list.
-    entries->folderWord = tr("Folder");
-    //: The kind of a .vindoro file in the open dialog's list.
-    entries->exportWord = tr("Vindoro export");
-    view->setModel(entries);
+    view->setModel(listing);
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
+    view->setUniformRowHeights(true);
     view->setSortingEnabled(true);
-    view->sortByColumn(0, Qt::AscendingOrder);
+    view->sortByColumn(FolderListing::NameColumn, Qt::AscendingOrder);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setDragEnabled(false);
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    view->header()->setSectionResizeMode(FolderListing::NameColumn, QHeaderView::Stretch);
     view->header()->setStretchLastSection(false);
     // Return in the list opens what it has: a folder, or the file.
     view->installEventFilter(this);
+    connect(listing, &QAbstractItemModel::modelAboutToBeReset, this, &OpenFileDialog::rememberCurrent);
+    connect(listing, &QAbstractItemModel::modelReset, this, &OpenFileDialog::restoreCurrent);
 
     field = new QLineEdit(this);
     field->setObjectName(QStringLiteral("pathField"));
+    // A typed name completed from the shown folder's entries.
+    completer = new QCompleter(listing, this);
+    completer->setCompletionColumn(FolderListing::NameColumn);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    field->setCompleter(completer);
     filterBox = new ChoiceBox(this);
     filterBox->setObjectName(QStringLiteral("filterBox"));
     filterBox->addItems(tr("Vindoro data (*.vindoro);;All files (*)").split(QStringLiteral(";;")));
@@ -169,19 +116,20 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(places);
+    layout->addWidget(folderLine);
     layout->addWidget(view, 1);
     layout->addLayout(form);
     layout->addWidget(problemLine);
     layout->addWidget(buttons);
 
-    connect(upButton, &QPushButton::clicked, this, &OpenFileDialog::goUp);
     connect(view, &QTreeView::activated, this, &OpenFileDialog::activated);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &shown) {
-        const QModelIndex index = entries->mapToSource(shown);
-        if (!index.isValid())
+        if (!shown.isValid() || restoring)
             return;
         // The name field and the message are about what is selected now.
-        field->setText(model->isDir(index) ? QString() : model->fileName(index));
+        field->setText(listing->isFolder(shown.row())
+                           ? QString()
+                           : listing->index(shown.row(), FolderListing::NameColumn).data().toString());
         problemLine->setVisible(false);
     });
     connect(filterBox, &QComboBox::currentIndexChanged, this, &OpenFileDialog::filterChosen);
@@ -199,7 +147,74 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     connect(up, &QShortcut::activated, this, &OpenFileDialog::goUp);
     // Hidden files and folders shown or not, as in the desktop's dialogs.
     auto *hidden = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
-    connect(hidden, &QShortcut::activated, this, [this] { model->setFilter(model->filter() ^ QDir::Hidden); });
+    connect(hidden, &QShortcut::activated, this, [this] { listing->setHiddenShown(!listing->hiddenShown()); });
+}
+
+void OpenFileDialog::addPlaces(QLayout *places)
+{
+    auto *upButton = new QPushButton(tr("&Up"), this);
+    upButton->setObjectName(QStringLiteral("upButton"));
+    connect(upButton, &QPushButton::clicked, this, &OpenFileDialog::goUp);
+    QList<QPushButton *> buttons{upButton};
+    // The standard places that exist here; the home folder always does.
+    const struct {
+        QString name;
+        QStandardPaths::StandardLocation location;
+    } standardPlaces[] = {{tr("&Downloads"), QStandardPaths::DownloadLocation},
+                          {tr("Docu&ments"), QStandardPaths::DocumentsLocation},
+                          {tr("Des&ktop"), QStandardPaths::DesktopLocation},
+                          {tr("&Home"), QStandardPaths::HomeLocation}};
+    auto addPlace = [this, &buttons](const QString &name, const QString &path) {
+        auto *button = new QPushButton(name, this);
+        button->setToolTip(QDir::toNativeSeparators(path));
+        connect(button, &QPushButton::clicked, this, [this, path] { showFolder(path); });
+        buttons << button;
+        return button;
+    };
+    for (const auto &place : standardPlaces) {
+        const QString path = QStandardPaths::writableLocation(place.location);
+        const bool home = place.location == QStandardPaths::HomeLocation;
+        if (path.isEmpty() || !QFileInfo(path).isDir() || (!home && QDir(path) == QDir::home()))
+            continue;
+        addPlace(place.name, path);
+    }
+    // A stick or a card the file came on. Its name is the medium's own, so
+    // it takes no mnemonic that could clash with the dialog's.
+    for (const MediaPlace &medium : removableMedia()) {
+        QString name = medium.name;
+        QPushButton *button = addPlace(name.replace(QLatin1Char('&'), QLatin1String("&&")), medium.path);
+        button->setObjectName(QStringLiteral("mediumButton"));
+        //: A removable medium (a USB stick, a card) as a place of the open dialog; %1 is its name.
+        button->setAccessibleName(tr("Removable medium %1").arg(medium.name));
+    }
+    for (QPushButton *button : std::as_const(buttons)) {
+        button->setAutoDefault(false);
+        places->addWidget(button);
+    }
+}
+
+void OpenFileDialog::rememberCurrent()
+{
+    const QModelIndex shown = view->currentIndex();
+    currentBeforeReading = shown.isValid() ? listing->pathOf(shown.row()) : QString();
+}
+
+// The folder read again (a file came or went, hidden files shown): the entry
+// the keyboard was on stays current, and what is typed stays as it is.
+void OpenFileDialog::restoreCurrent()
+{
+    if (currentBeforeReading.isEmpty())
+        return;
+    for (int row = 0; row < listing->rowCount(); ++row) {
+        if (listing->pathOf(row) == currentBeforeReading) {
+            restoring = true;
+            view->selectionModel()->setCurrentIndex(listing->index(row, FolderListing::NameColumn),
+                                                    QItemSelectionModel::NoUpdate);
+            restoring = false;
+            break;
+        }
+    }
+    currentBeforeReading.clear();
 }
 
 void OpenFileDialog::goUp()
@@ -226,10 +241,11 @@ bool OpenFileDialog::showFolder(const QString &path)
         say(tr("The folder \"%1\" cannot be read.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    current = folderInfo.absoluteFilePath();
-    const QModelIndex root = entries->mapFromSource(model->setRootPath(current));
-    entries->shownFolder = root;
-    view->setRootIndex(root);
+    if (!listing->setFolder(folderInfo.absoluteFilePath())) {
+        say(tr("The folder \"%1\" cannot be read.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    current = listing->folder();
     folderLine->setText(QDir::toNativeSeparators(current));
     // A name typed or chosen in the last folder is not one of this one.
     field->clear();
@@ -245,7 +261,7 @@ bool OpenFileDialog::showFolder(const QString &path)
 
 void OpenFileDialog::filterChosen(int index)
 {
-    model->setNameFilters(patternsOf(filterBox->itemText(std::max(index, 0))));
+    listing->setPatterns(patternsOf(filterBox->itemText(std::max(index, 0))));
 }
 
 QString OpenFileDialog::typedPath() const
@@ -280,29 +296,36 @@ bool OpenFileDialog::eventFilter(QObject *watched, QEvent *event)
 
 void OpenFileDialog::activated(const QModelIndex &shown)
 {
-    const QModelIndex index = entries->mapToSource(shown);
-    if (!index.isValid())
+    if (!shown.isValid())
         return;
-    if (model->isDir(index)) {
-        showFolder(model->filePath(index));
+    if (listing->isFolder(shown.row())) {
+        showFolder(listing->pathOf(shown.row()));
         return;
     }
-    field->setText(model->fileName(index));
-    accept();
+    chosen = listing->pathOf(shown.row());
+    QDialog::accept();
 }
 
 // Return or Open: a folder typed or selected is shown, a file is chosen; a
 // name that is neither is said, and the dialog stays.
 void OpenFileDialog::accept()
 {
-    if (field->text().trimmed().isEmpty()) {
+    const QString text = field->text().trimmed();
+    if (text.isEmpty()) {
         // Open on a folder chosen in the list enters it.
-        const QModelIndex selected = entries->mapToSource(view->currentIndex());
-        if (selected.isValid() && model->isDir(selected) && view->selectionModel()->isSelected(view->currentIndex())) {
-            showFolder(model->filePath(selected));
+        const QModelIndex selected = view->currentIndex();
+        if (selected.isValid() && listing->isFolder(selected.row()) && view->selectionModel()->isSelected(selected)) {
+            showFolder(listing->pathOf(selected.row()));
             return;
         }
         say(tr("Type the name of a file, or choose one in the list."));
+        return;
+    }
+    // An entry by the name the list shows: also one whose bytes are no
+    // characters, which no typed path reaches.
+    const int named = listing->rowNamed(text);
+    if (named >= 0) {
+        activated(listing->index(named, FolderListing::NameColumn));
         return;
     }
     const QFileInfo typed(typedPath());
@@ -310,12 +333,26 @@ void OpenFileDialog::accept()
         showFolder(typed.absoluteFilePath());
         return;
     }
-    if (!typed.exists()) {
-        say(tr("There is no file \"%1\".").arg(QDir::toNativeSeparators(typed.absoluteFilePath())));
+    if (typed.exists()) {
+        chosen = typed.absoluteFilePath();
+        QDialog::accept();
         return;
     }
-    chosen = typed.absoluteFilePath();
-    QDialog::accept();
+    // The beginning of a name: the one entry it begins opens; where several
+    // do, they are offered.
+    if (!text.contains(QLatin1Char('/')) && !text.contains(QDir::separator())) {
+        const QList<int> begun = listing->rowsBeginning(text);
+        if (begun.size() == 1) {
+            activated(listing->index(begun.first(), FolderListing::NameColumn));
+            return;
+        }
+        if (begun.size() > 1) {
+            completer->setCompletionPrefix(text);
+            completer->complete();
+            return;
+        }
+    }
+    say(tr("There is no file \"%1\".").arg(QDir::toNativeSeparators(typed.absoluteFilePath())));
 }
 
 void OpenFileDialog::say(const QString &problem)
@@ -327,5 +364,3 @@ void OpenFileDialog::say(const QString &problem)
     field->setFocus();
     announceFocused(field);
 }
-
-#include "openfiledialog.moc"

@@ -4,8 +4,8 @@
 #include <QString>
 
 class ChoiceBox;
-class FolderEntries;
-class QFileSystemModel;
+class FolderListing;
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -16,7 +16,9 @@ class QTreeView;
 // and, unlike the toolkit's and the desktop's dialogs, it keeps no history,
 // last folder or recent files anywhere (the last folder is remembered in
 // memory for the rest of the run). A path can be typed or pasted whole, as
-// a file:// URL too; Alt+Up and Backspace go up, Ctrl+H shows hidden files.
+// a file:// URL too, and a typed name is completed from the folder's
+// entries; Alt+Up and Backspace go up, Ctrl+H shows hidden files. Besides
+// the standard places it offers the removable media mounted.
 class OpenFileDialog : public QDialog
 {
     Q_OBJECT
@@ -41,13 +43,17 @@ private:
     void activated(const QModelIndex &shown);
     void goUp();
     void filterChosen(int index);
+    void addPlaces(QLayout *places);
+    // Keeps the entry the keyboard was on when the folder is read again.
+    void rememberCurrent();
+    void restoreCurrent();
     // What the field holds, as a path: relative to the shown folder, "~"
     // for the home folder.
     [[nodiscard]] QString typedPath() const;
     void say(const QString &problem);
 
-    QFileSystemModel *model = nullptr;
-    FolderEntries *entries = nullptr;
+    FolderListing *listing = nullptr;
+    QCompleter *completer = nullptr;
     QTreeView *view = nullptr;
     QLineEdit *field = nullptr;
     ChoiceBox *filterBox = nullptr;
@@ -55,4 +61,6 @@ private:
     QLabel *problemLine = nullptr;
     QString current;
     QString chosen;
+    QString currentBeforeReading;
+    bool restoring = false;
 };

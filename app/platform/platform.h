@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 class QWidget;
 
 // What the viewer asks of the operating system so that the decrypted data
@@ -25,3 +28,19 @@ bool attachToParentConsole();
 // steps of building the tables) back to the system, where the allocator
 // keeps it otherwise. True where the system was asked.
 bool releaseFreedMemory();
+
+// A removable medium the system has mounted (a USB stick, a card, a disc),
+// a place of the open dialog.
+struct MediaPlace {
+    QString name;
+    QString path;
+};
+
+// The removable media mounted now, by their names; none where the system
+// tells of none.
+[[nodiscard]] QList<MediaPlace> removableMedia();
+
+// Which of the mounted volumes' roots are where the desktop mounts removable
+// media: /media/<user>/<name> and /run/media/<user>/<name> (udisks), or
+// /Volumes/<name> on macOS. Used by removableMedia() there.
+[[nodiscard]] bool isRemovableMediaRoot(const QString &root);

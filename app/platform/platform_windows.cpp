@@ -3,6 +3,9 @@
 
 #include "app/platform/platform.h"
 
+#include <QDir>
+#include <QStorageInfo>
+
 #include <malloc.h>
 
 #include <windows.h>
@@ -56,4 +59,28 @@ bool releaseFreedMemory()
 {
     // The C runtime's heap gives its free blocks back to the system heap.
     return _heapmin() == 0;
+}
+
+// A drive Windows calls removable (a stick, a card) or a disc.
+bool isRemovableMediaRoot(const QString &root)
+{
+    const UINT kind = GetDriveTypeW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(root).utf16()));
+    return kind == DRIVE_REMOVABLE || kind == DRIVE_CDROM;
+}
+
+QList<MediaPlace> removableMedia()
+{
+    QList<MediaPlace> media;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady() || !isRemovableMediaRoot(volume.rootPath()))
+            continue;
+        const QString drive = QDir::toNativeSeparators(volume.rootPath());
+        const QString name = volume.displayName();
+        // "STICK (E:\)", as Explorer names a drive.
+        media.append({name.isEmpty() || name == volume.rootPath()
+                          ? drive
+                          : name + QStringLiteral(" (") + drive + QLatin1Char(')'),
+                      volume.rootPath()});
+    }
+    return media;
 }

@@ -1,5 +1,7 @@
 #include "app/window/filereading.h"
 
+#include "app/platform/filenames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -54,7 +56,7 @@ FileRead readWholeFile(const QString &path, qint64 limit, QByteArray *content, F
     content->clear();
 #ifdef Q_OS_UNIX
     // Not blocking: opening a named pipe would otherwise wait for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         why = errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing
               : errno == EACCES || errno == EPERM ? FileProblem::NotPermitted
@@ -123,5 +125,5 @@ QString unreadableDetail(const QString &path, FileProblem problem)
         why = QCoreApplication::translate("MainWindow", "Reading it failed.");
         break;
     }
-    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + why;
+    return readableFileName(QDir::toNativeSeparators(path)) + QLatin1Char('\n') + why;
 }

@@ -11,6 +11,7 @@
 #include "app/dialogs/shortcutswindow.h"
 #include "app/dialogs/textreader.h"
 #include "app/pages/resultpages.h"
+#include "app/platform/filenames.h"
 #include "app/platform/platform.h"
 #include "app/widgets/screenfit.h"
 #include "app/widgets/statustipblocker.h"
@@ -278,7 +279,7 @@ void MainWindow::openFile(const QString &path)
         return;
     }
 
-    const QString fileName = QFileInfo(path).fileName();
+    const QString fileName = readableFileName(QFileInfo(path).fileName());
     QString prompt = tr("Password for \"%1\":").arg(fileName);
     for (;;) {
         const QString password = askPassword(this, prompt);
