@@ -260,8 +260,9 @@ QByteArray CryptoLibrary::pbkdf2Sha256(const QByteArray &password, const QByteAr
     std::vector<std::unique_ptr<QThread>> helpers;
     int threaded = 0;
     for (int block = 2; block <= blocks; ++block) {
-        std::unique_ptr<QThread> helper(QThread::create(pbkdf2Sha256Block, std::cref(password), std::cref(salt),
-                                                        iterations, quint32(block), data + 32 * (block - 1)));
+        std::unique_ptr<QThread> helper(QThread::create([&password, &salt, iterations, block, data] {
+            pbkdf2Sha256Block(password, salt, iterations, quint32(block), data + 32 * (block - 1));
+        }));
         helper->start();
         if (!helper->isRunning() && !helper->isFinished())
             break;

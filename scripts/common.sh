@@ -6,7 +6,7 @@ BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
 
 # Debian/Ubuntu packages the build needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-                qt6-translations-l10n libgl-dev libqt6opengl6-dev zlib1g-dev libbenchmark-dev)
+                qt6-translations-l10n libgl-dev libqt6opengl6-dev zlib1g-dev libbenchmark-dev libssl-dev)
 
 ensure_packages() {
     local missing=()

@@ -246,10 +246,20 @@ void TestOpenDialog::typedNamesCompleted()
     QVERIFY(dialog.isVisible());
 
     QTest::keyClick(field, Qt::Key_Up, Qt::AltModifier);
-    field->setText(u"dem"_s);
+    field->setText(u"kim"_s);
     dialog.accept();
-    QCOMPARE(dialog.chosenFile(), root.filePath(u"demo.vindoro"_s));
+    QCOMPARE(dialog.chosenFile(), root.filePath(u"kim.vindoro"_s));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    // "dem" and Return, the offer still open: the one name begun opens.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    field->clear();
+    QTest::keyClicks(field, u"dem"_s);
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.chosenFile(), root.filePath(u"demo.vindoro"_s));
 }
 
 void TestOpenDialog::fileNameBytes_data()
@@ -257,10 +267,13 @@ void TestOpenDialog::fileNameBytes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("readable");
     QTest::newRow("ASCII") << QByteArray("kim.vindoro") << u"kim.vindoro"_s;
-    QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xf0\x9f\x98\x80.vindoro")
+    QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                         "e \xf0\x9f\x98\x80.vindoro")
                            << u"Grüße 😀.vindoro"_s;
     QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9.vindoro") << u"caf\ufffd.vindoro"_s;
-    QTest::newRow("lone continuation") << QByteArray("a\x80" "b") << u"a\ufffdb"_s;
+    QTest::newRow("lone continuation") << QByteArray("a\x80"
+                                                     "b")
+                                       << u"a\ufffdb"_s;
     QTest::newRow("cut sequence at the end") << QByteArray("a\xe2\x82") << u"a\ufffd\ufffd"_s;
     QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << u"a\ufffd\ufffd"_s;
     QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << u"\ufffd\ufffd\ufffd"_s;

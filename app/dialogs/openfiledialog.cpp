@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -88,6 +89,12 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     field->setCompleter(completer);
+    // Return while the completions are offered and none is chosen is Open
+    // (which takes the one name begun), not only the end of the offer.
+    connect(field, &QLineEdit::returnPressed, this, [this] {
+        if (completer->popup()->isVisible() && !completer->popup()->currentIndex().isValid())
+            QTimer::singleShot(0, this, &OpenFileDialog::accept);
+    });
     filterBox = new ChoiceBox(this);
     filterBox->setObjectName(QStringLiteral("filterBox"));
     filterBox->addItems(tr("Vindoro data (*.vindoro);;All files (*)").split(QStringLiteral(";;")));
@@ -140,7 +147,7 @@ OpenFileDialog::OpenFileDialog(const QString &startFolder, QWidget *parent)
         showFolder(QDir::homePath());
     field->setFocus();
     // Never larger than the screen's free area, at every scale.
-    fitOnScreen(this, QSize(720, 480));
+    fitOnScreenOnceFramed(this, QSize(720, 480));
 
     // Up as other file dialogs go up: Alt+Up anywhere, Backspace in the list.
     auto *up = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), this);

@@ -28,8 +28,9 @@ QList<MediaPlace> removableMedia()
         const QString root = volume.rootPath();
         if (!volume.isValid() || !volume.isReady() || !isRemovableMediaRoot(root))
             continue;
+        // A medium without a label is named by its folder, as the desktop does.
         const QString name = volume.displayName();
-        media.append({name.isEmpty() ? QDir(root).dirName() : name, root});
+        media.append({name.isEmpty() || name == root ? QDir(root).dirName() : name, root});
     }
     std::sort(media.begin(), media.end(),
               [](const MediaPlace &a, const MediaPlace &b) { return a.name.localeAwareCompare(b.name) < 0; });
