@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
+
 QSize fitOnScreen(QWidget *window, const QSize &wanted)
 {
     const QScreen *shown = window->screen();
@@ -21,8 +23,7 @@ QSize fitOnScreen(QWidget *window, const QSize &wanted)
     // pixels either way (a frame of one pixel is none in the toolkit's at
     // 2.5): a pixel more on every side keeps the whole of it on the screen.
     const qreal ratio = window->devicePixelRatioF();
-    // At 2 a frame of one device pixel is half a pixel of the toolkit's.
-    const QMargins rounding = qFuzzyCompare(ratio, 1.0) ? QMargins() : QMargins(1, 1, 1, 1);
+    const QMargins rounding = qFuzzyCompare(ratio, std::round(ratio)) ? QMargins() : QMargins(1, 1, 1, 1);
     frame += rounding;
     const QSize inside = available.size().shrunkBy(frame);
     window->resize(wanted.boundedTo(inside));
