@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -82,6 +84,7 @@ private slots:
     void sha256();
     void pbkdf2AgainstToolkitHmac_data();
     void pbkdf2AgainstToolkitHmac();
+    void sha256Engines();
 
     void roundTrip_data();
     void roundTrip();
@@ -240,6 +243,28 @@ void TestCrypto::hmac()
     QCOMPARE(mac.left(expected.size()), expected);
 }
 
+// The engines of SHA-256 this processor runs, the portable one always: each is
+// held to the same answers, forced, whichever the derivation would choose.
+QList<Sha256Core::Engine> runningEngines()
+{
+    QList<Sha256Core::Engine> engines;
+    for (const Sha256Core::Engine engine :
+         {Sha256Core::Engine::Portable, Sha256Core::Engine::X86Sha, Sha256Core::Engine::Armv8Sha}) {
+        if (Sha256Core::runs(engine))
+            engines << engine;
+    }
+    return engines;
+}
+
+// Both blocks of a 64-byte derivation on one engine.
+QByteArray pbkdf2On(Sha256Core::Engine engine, const QByteArray &password, const QByteArray &salt, int iterations)
+{
+    QByteArray out(64, Qt::Uninitialized);
+    pbkdf2Sha256Block(password, salt, iterations, 1, out.data(), engine);
+    pbkdf2Sha256Block(password, salt, iterations, 2, out.data() + 32, engine);
+    return out;
+}
+
 // RFC 7914 §11 (PBKDF2-HMAC-SHA256).
 void TestCrypto::pbkdf2_data()
 {
@@ -262,6 +287,8 @@ void TestCrypto::pbkdf2()
     QFETCH(int, iterations);
     QFETCH(QByteArray, expected);
     QCOMPARE(CryptoLibrary::pbkdf2Sha256(password, salt, iterations, 64), expected);
+    for (const Sha256Core::Engine engine : runningEngines())
+        QCOMPARE(pbkdf2On(engine, password, salt, iterations), expected);
 }
 
 void TestCrypto::pbkdf2KeyLengths()
@@ -305,6 +332,8 @@ void TestCrypto::sha256()
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, expected);
     QCOMPARE(Sha256::hash(message), expected);
+    for (const Sha256Core::Engine engine : runningEngines())
+        QCOMPARE(Sha256::hash(message, engine), expected);
 }
 
 // The derivation against PBKDF2 written out on the toolkit's HMAC, for keys
@@ -349,6 +378,35 @@ void TestCrypto::pbkdf2AgainstToolkitHmac()
         expected += t;
     }
     QCOMPARE(CryptoLibrary::pbkdf2Sha256(password, salt, iterations, 64), expected);
+    for (const Sha256Core::Engine engine : runningEngines())
+        QCOMPARE(pbkdf2On(engine, password, salt, iterations), expected);
+}
+
+// The processor's engine where it has one (the x86 SHA extensions on the
+// machines this is built on), and every engine's compression the portable
+// one's on states and blocks of every kind.
+void TestCrypto::sha256Engines()
+{
+    const QList<Sha256Core::Engine> engines = runningEngines();
+    QCOMPARE(Sha256Core::best(), engines.last());
+    if (qEnvironmentVariableIsSet("VIEWER_EXPECT_SHA_ENGINE"))
+        QVERIFY2(engines.size() > 1, "this processor was said to have SHA instructions");
+    std::mt19937 random(20270102);
+    for (int round = 0; round < 20000; ++round) {
+        Sha256Core::State state;
+        std::uint32_t words[16];
+        for (std::uint32_t &word : state)
+            word = std::uint32_t(random());
+        for (std::uint32_t &word : words)
+            word = round % 3 == 0 ? 0u : round % 3 == 1 ? ~0u : std::uint32_t(random());
+        Sha256Core::State expected = state;
+        Sha256Core::compressPortable(expected, words);
+        for (const Sha256Core::Engine engine : engines) {
+            Sha256Core::State got = state;
+            Sha256Core::compression(engine)(got, words);
+            QVERIFY2(got == expected, qPrintable(QStringLiteral("engine %1, round %2").arg(int(engine)).arg(round)));
+        }
+    }
 }
 
 void TestCrypto::roundTrip_data()
