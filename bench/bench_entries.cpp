@@ -155,6 +155,37 @@ void filterKeystrokes(benchmark::State &state)
     }
 }
 
+// Sorting the Moods table by its Mood column, down and up, with a filter that
+// shows a few of its rows: each sort and its paint, the counter the longest.
+void filteredSort(benchmark::State &state)
+{
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
+    auto *entries = window->findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
+    auto *field = window->findChild<QLineEdit *>(QStringLiteral("filterField"));
+    tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
+    entries->setCurrentIndex(0);
+    auto *table = static_cast<QTableView *>(entries->currentWidget());
+    field->setText(QStringLiteral("walked"));
+    table->repaint();
+    int shown = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        shown += table->isRowHidden(row) ? 0 : 1;
+    double longest = 0;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    for (auto _ : state) {
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        QElapsedTimer timer;
+        timer.start();
+        table->sortByColumn(2, order);
+        table->viewport()->repaint();
+        longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
+    }
+    state.counters["longest_step_ms"] = longest;
+    state.counters["shown_share"] = double(shown) / std::max(1, table->model()->rowCount());
+    field->clear();
+    table->sortByColumn(0, Qt::DescendingOrder);
+}
+
 // Ctrl+G on the Timeline page, the dialog answered at once: the dialog,
 // selecting the day with its report, and bringing it to the middle.
 void goToDate(benchmark::State &state)
@@ -207,6 +238,9 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("moods: filter, keystroke by keystroke/10years", filterKeystrokes)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
+    benchmark::RegisterBenchmark("moods: sorted by Mood with a filter/10years", filteredSort)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(4);
     benchmark::RegisterBenchmark("timeline: go to date/10years", goToDate)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10);

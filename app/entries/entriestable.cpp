@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QEvent>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -14,6 +15,17 @@ EntriesTable::EntriesTable(QAbstractItemModel *rows, QWidget *parent)
     installEntriesTableAccessibility();
     rows->setParent(this);
     setModel(rows);
+    // After a sort the row header hides each hidden row again, and with its
+    // updates on each of those recomputes where every row starts: with a
+    // filter showing a few rows of a long table that grows with the square
+    // of the rows. Held, it is done once. The header's own handlers were
+    // connected with the model, before these.
+    connect(rows, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] {
+        heldHeaderUpdates = verticalHeader()->updatesEnabled();
+        verticalHeader()->setUpdatesEnabled(false);
+    });
+    connect(rows, &QAbstractItemModel::layoutChanged, this,
+            [this] { verticalHeader()->setUpdatesEnabled(heldHeaderUpdates); });
     connect(rows, &QAbstractItemModel::layoutChanged, this, &EntriesTable::forgetShownRows);
     connect(rows, &QAbstractItemModel::modelReset, this, &EntriesTable::forgetShownRows);
     connect(rows, &QAbstractItemModel::rowsInserted, this, &EntriesTable::forgetShownRows);

@@ -38,4 +38,5 @@ private:
     mutable QList<int> shown;
     mutable QList<int> placeOf;
     mutable bool shownKnown = false;
+    bool heldHeaderUpdates = true;
 };

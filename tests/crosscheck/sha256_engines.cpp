@@ -131,10 +131,9 @@ int main(int argc, char **argv)
                 for (char &c : salt)
                     c = char(random());
                 const int iterations = int(passwordSize + saltSize) % 3 + 1;
-                check(derive(password, salt, iterations, engine)
-                          == derive(password, salt, iterations, Engine::Portable),
-                      name + ": PBKDF2, password " + std::to_string(passwordSize) + ", salt "
-                          + std::to_string(saltSize));
+                check(
+                    derive(password, salt, iterations, engine) == derive(password, salt, iterations, Engine::Portable),
+                    name + ": PBKDF2, password " + std::to_string(passwordSize) + ", salt " + std::to_string(saltSize));
             }
         }
         for (int round = 0; round < 20000; ++round) {
