@@ -4,14 +4,14 @@
 // with the process's peak memory against the content JSON and the longest
 // step after the paint, also when the Entries page is asked for at once. Then, in this
 // process: the window's own openContent with the real key derivation and the
-// event loop until idle, for synthetic exports of 1, 3, 10 and 30 years at 10
+// event loop until idle, for synthetic exports of 1, 3, 10, 20 and 30 years at 10
 // moods a day. Beside it,
 // in the same run: the bare single-threaded key derivation of the toolkit
 // (the reference), the phases of the open, the first sort of every Moods
 // column, and the memory: the process's peak after an open against the size
 // of the content JSON, and the heap after ten opens in a row.
 //
-//   build/bench/bench_open [YEARS...]     (default 1 3 10 30)
+//   build/bench/bench_open [YEARS...]     (default 1 3 10 20 30)
 
 #include "app/window/mainwindow.h"
 #include "bench/hmacfloor.h"
@@ -233,7 +233,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         years.push_back(std::atoi(argv[i]));
     if (years.empty())
-        years = {1, 3, 10, 30};
+        years = {1, 3, 10, 20, 30};
 
     MainWindow window;
     window.resize(1180, 800);
@@ -256,8 +256,6 @@ int main(int argc, char **argv)
     // reference once more between them, as the machine is shared.
     QTemporaryDir files;
     for (int y : years) {
-        if (y > 10)
-            continue;
         const QByteArray content = QJsonDocument(syntheticContent(365 * y, 10, 7)).toJson(QJsonDocument::Compact);
         const QString path = QDir(files.path()).filePath(QStringLiteral("waited-%1.vindoro").arg(y));
         QFile file(path);
@@ -431,10 +429,12 @@ int main(int argc, char **argv)
                     (heapOpen - heapData) * 1024.0 * 1024.0 / double(std::max<qint64>(cells, 1)));
         std::printf("  peak resident after an open: %.0f MiB = %.1fx the content JSON (process at start: %.0f MiB)\n",
                     peakMiB, peakMiB / contentMiB, processBaseMiB);
-        std::printf("  heap after opens 1, 2, 10: %.1f, %.1f, %.1f MiB\n\n", heaps.front(), heaps[1], heaps.back());
-        std::fflush(stdout);
+        std::printf("  heap after opens 1, 2, 10: %.1f, %.1f, %.1f MiB\n", heaps.front(), heaps[1], heaps.back());
         QMetaObject::invokeMethod(&window, "closeFile");
         untilPrepared(window);
+        std::printf("  resident after the close: %.0f MiB (process at start: %.0f MiB)\n\n",
+                    double(statusKiB("VmRSS:")) / 1024.0, processBaseMiB);
+        std::fflush(stdout);
     }
     return 0;
 }

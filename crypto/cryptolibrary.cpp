@@ -295,7 +295,10 @@ QJsonObject CryptoLibrary::encryptWithIterations(const QByteArray &plaintext, co
     // The counter starts below 2^63, far from wrapping within any message.
     iv[8] = char(iv[8] & 0x7f);
 
-    const QByteArray keys = pbkdf2Sha256(password.toUtf8(), salt, iterations, KEY_MATERIAL_BYTES);
+    // Derived from the composed form, which every keyboard's text comes back
+    // to: a reader who types it decomposed still opens it (see decrypt).
+    const QByteArray keys =
+        pbkdf2Sha256(password.normalized(QString::NormalizationForm_C).toUtf8(), salt, iterations, KEY_MATERIAL_BYTES);
     const QByteArray ciphertext = aes256Ctr(keys.left(32), iv, plaintext);
     const QByteArray tag = hmacSha256(keys.mid(32), macInput(iterations, salt, iv, ciphertext));
 
@@ -328,17 +331,30 @@ QByteArray CryptoLibrary::decrypt(const QJsonObject &envelope, const QString &pa
         return QByteArray();
 
     // Only now the expensive part: malformed envelopes are turned away at once.
-    const QByteArray keys = pbkdf2Sha256(password.toUtf8(), salt, iterations, KEY_MATERIAL_BYTES);
-    const QByteArray expected = hmacSha256(keys.mid(32), macInput(iterations, salt, iv, ciphertext));
+    const QByteArray message = macInput(iterations, salt, iv, ciphertext);
+    for (const QString &form : passwordForms(password)) {
+        const QByteArray keys = pbkdf2Sha256(form.toUtf8(), salt, iterations, KEY_MATERIAL_BYTES);
+        const QByteArray expected = hmacSha256(keys.mid(32), message);
+        // No early exit, so the time taken does not tell how much of the tag matched.
+        unsigned char difference = 0;
+        for (int i = 0; i < 32; ++i)
+            difference |= static_cast<unsigned char>(expected[i] ^ tag[i]);
+        if (difference != 0)
+            continue;
+        if (ok)
+            *ok = true;
+        return aes256Ctr(keys.left(32), iv, ciphertext);
+    }
+    return QByteArray();
+}
 
-    // No early exit, so the time taken does not tell how much of the tag matched.
-    unsigned char difference = 0;
-    for (int i = 0; i < 32; ++i)
-        difference |= static_cast<unsigned char>(expected[i] ^ tag[i]);
-    if (difference != 0)
-        return QByteArray();
-
-    if (ok)
-        *ok = true;
-    return aes256Ctr(keys.left(32), iv, ciphertext);
+QStringList CryptoLibrary::passwordForms(const QString &typed)
+{
+    QStringList forms{typed};
+    for (const QString::NormalizationForm form : {QString::NormalizationForm_C, QString::NormalizationForm_D}) {
+        const QString other = typed.normalized(form);
+        if (!forms.contains(other))
+            forms << other;
+    }
+    return forms;
 }

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // Password-based protection: AES-256 (own code, forward cipher only), AES-256 in
 // counter mode, HMAC-SHA-256 and PBKDF2-HMAC-SHA-256, and the encrypt-then-MAC
@@ -34,6 +35,11 @@ public:
     // Opens an envelope; *ok (when given) is true only when the tag matched,
     // since an empty plaintext is a valid result.
     [[nodiscard]] static QByteArray decrypt(const QJsonObject &envelope, const QString &password, bool *ok);
+    // What decrypt tries, in order: the password as typed, then its composed
+    // (NFC) and decomposed (NFD) forms where they differ from it. A file made
+    // on a keyboard that composes "ü" opens when it is typed decomposed, and
+    // the other way round; an ASCII password costs one derivation, as before.
+    [[nodiscard]] static QStringList passwordForms(const QString &typed);
 
     // Same envelope with a chosen iteration count. The test tool and the tests
     // use it to build envelopes that open quickly; the viewer never writes one.

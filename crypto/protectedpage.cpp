@@ -117,6 +117,11 @@ QString CryptoLibrary::protectedPage(const QString &title, const QString &conten
         {"{{UNSUPPORTED}}", tr("This browser cannot open the file. Please use a current browser such as Firefox, "
                                "Chrome, Edge or Safari on a computer or an Android device.")
                                 .toHtmlEscaped()},
+        {"{{INSECURE}}", tr("This page was opened over a connection that is not secure, where browsers do not let it "
+                            "decrypt. Save the file and open it from your device, or open it over https.")
+                             .toHtmlEscaped()},
+        {"{{NOFRAME}}",
+         tr("This preview cannot show the content. Save the file and open it from your device.").toHtmlEscaped()},
         {"{{NOSCRIPT}}", tr("Please allow JavaScript to open this file. Nothing is sent anywhere, everything stays on "
                             "your device.")
                              .toHtmlEscaped()},

@@ -505,6 +505,14 @@
         <source>The content is shown below.</source>
         <translation>Der Inhalt wird unten angezeigt.</translation>
     </message>
+    <message>
+        <source>This page was opened over a connection that is not secure, where browsers do not let it decrypt. Save the file and open it from your device, or open it over https.</source>
+        <translation>Diese Seite wurde über eine nicht sichere Verbindung geöffnet, über die Browser nicht entschlüsseln lassen. Speichere die Datei und öffne sie auf deinem Gerät, oder öffne sie über https.</translation>
+    </message>
+    <message>
+        <source>This preview cannot show the content. Save the file and open it from your device.</source>
+        <translation>Diese Vorschau kann den Inhalt nicht zeigen. Speichere die Datei und öffne sie auf deinem Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>EntriesBuild</name>

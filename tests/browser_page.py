@@ -21,6 +21,7 @@ import sys
 import tempfile
 import threading
 import time
+import unicodedata
 
 SKIP = 77
 
@@ -60,14 +61,14 @@ def check(condition, message):
         failures.append(message)
 
 
-def write_page(content, name, title=TITLE, lang=None):
+def write_page(content, name, title=TITLE, lang=None, password=PASSWORD):
     content_file = os.path.join(WORK, name + ".content")
     with open(content_file, "w", encoding="utf-8") as f:
         f.write(content)
     env = dict(os.environ, TMPDIR=WORK)
     if lang:
         env.update(LANG=lang, LC_ALL=lang, LANGUAGE="")
-    out = subprocess.run([TOOL, "write", title, content_file, PASSWORD, name + ".html"], env=env,
+    out = subprocess.run([TOOL, "write", title, content_file, password, name + ".html"], env=env,
                          stdout=subprocess.PIPE, check=True)
     return out.stdout.decode("utf-8").strip()
 
@@ -124,6 +125,13 @@ class Chromium:
             return bool(found)
         finally:
             self.driver.switch_to.default_content()
+
+    def enter_frame(self, css):
+        from selenium.webdriver.common.by import By
+        self.driver.switch_to.frame(self.driver.find_element(By.CSS_SELECTOR, css))
+
+    def leave_frame(self):
+        self.driver.switch_to.default_content()
 
     def print_pdf(self):
         return base64.b64decode(self.driver.print_page())
@@ -240,6 +248,12 @@ class Firefox:
             return bool(found)
         finally:
             self.command("WebDriver:SwitchToFrame", {"id": None})
+
+    def enter_frame(self, css):
+        self.command("WebDriver:SwitchToFrame", {"element": self.element(css)})
+
+    def leave_frame(self):
+        self.command("WebDriver:SwitchToFrame", {"id": None})
 
     def print_pdf(self):
         return base64.b64decode(self.command("WebDriver:Print", {}))
@@ -401,6 +415,26 @@ WIDE_REPORT = ("<h2>A wide report</h2><table><tr>" + "".join("<th>%s</th>" % h f
 LONG_LINE = "".join("word%05d " % n for n in range(5000))
 
 
+UNICODE_PASSWORD = "Grüße Café 123"
+
+
+def unicode_pages():
+    """A page the tool made with the password composed (it derives from that
+    form), and one the independent writer sealed with it decomposed."""
+    composed = write_page("<p>Grüße</p>", "unicode-nfc", password=unicodedata.normalize("NFC", UNICODE_PASSWORD))
+    decomposed = unicodedata.normalize("NFD", UNICODE_PASSWORD)
+    sealed = subprocess.run([sys.executable, INDEPENDENT, "seal", decomposed, "1000"],
+                            input="<p>Grüße</p>".encode("utf-8"), stdout=subprocess.PIPE, check=True).stdout
+    with open(composed, encoding="utf-8") as f:
+        page = f.read()
+    page = re.sub(r'(<script type="application/json" id="payload">).*?(</script>)',
+                  lambda m: m.group(1) + "\n" + sealed.decode("ascii") + "\n" + m.group(2), page, flags=re.S)
+    path = os.path.join(WORK, "unicode-nfd.html")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(page)
+    return [("NFC", composed), ("NFD", path)]
+
+
 def pages(listener):
     base = "http://127.0.0.1:%d" % listener.port
     hostile = ('<p>hostile</p><script>parent.document.title="pwned";document.title="pwned"</script>'
@@ -426,6 +460,7 @@ def pages(listener):
         "long line": (write_page(LONG_LINE, "long-line"), LONG_LINE),
         "long report": write_page("<h2>A long report</h2>" + "".join(
             "<p>paragraph %d of the report</p>" % n for n in range(1, 4001)), "long-report"),
+        "unicode": unicode_pages(),
         "sizes": [(label, size, breaks, write_page(words(size, breaks), "words-%s-%s" % (label, breaks)))
                   for label, size in (("1 MiB", 1 << 20), ("20 MiB", 20 << 20)) for breaks in (True, False)],
     }
@@ -574,6 +609,151 @@ def test_reading(browser, name, written):
           % (len(copied or ""), (copied or "").count("\n")))
 
 
+def typed_as_is(browser, password):
+    """The password put into the field as it is, in its Unicode form (a key
+    press would be the browser's), and Enter pressed."""
+    browser.script("var f = document.getElementById('password'); f.value = arguments[0]; f.focus();", password)
+    browser.send_keys("password", ENTER)
+    return wait_for(browser, "var s = document.body.getAttribute('data-state');"
+                    "return s === 'open' || s === 'wrong' ? s : null;")
+
+
+# Every character of the frame's document selected, as Ctrl+A does there.
+SELECT_WHOLE_FRAME = """
+var frame = document.getElementById('frame');
+var d = frame.contentDocument;
+frame.focus();
+d.getSelection().selectAllChildren(d.body);
+"""
+
+
+def test_ways_in(browser, name, written):
+    """The field not invalid before use, the content in the page's language,
+    the keyboard kept on the field while it opens, the password in either
+    Unicode form, all of a text copied after select-all."""
+    browser.get("file://" + written["report"])
+    check(browser.script("var f = document.getElementById('password');"
+                         "return !f.required && !f.matches(':invalid') && f.getAttribute('aria-invalid') === 'false';"),
+          name + ": the field is not invalid before anything is typed")
+    result, _ = type_and_open(browser, PASSWORD)
+    frame_text(browser)
+    check(result == "open" and browser.script(
+        "return document.getElementById('frame').contentDocument.documentElement.lang"
+        " === document.documentElement.lang && document.documentElement.lang !== '';"),
+        name + ": the content's document has the page's language")
+
+    # The 20 MiB text takes a while: the keyboard stays on the field meanwhile.
+    label, size, breaks, path = written["sizes"][-1]
+    browser.get("file://" + path)
+    browser.script("var f = document.getElementById('password'); f.value = arguments[0]; f.focus();"
+                   "window.__focusLeft = 0; window.__working = 0;"
+                   "var watch = function () { var s = document.body.getAttribute('data-state');"
+                   " if (s === 'working') { ++window.__working;"
+                   "  var a = document.activeElement; if (!a || a === document.body) ++window.__focusLeft; }"
+                   " if (s !== 'open') window.setTimeout(watch, 5); };"
+                   "window.setTimeout(watch, 0);", PASSWORD)
+    browser.send_keys("password", ENTER)
+    wait_for(browser, COMPLETE)
+    seen = browser.script("return [window.__working, window.__focusLeft];")
+    check(seen[0] > 0 and seen[1] == 0,
+          name + ": while it opens the keyboard never falls to the document (%d looks, %d there)" % tuple(seen))
+
+    for made, path in written["unicode"]:
+        for typed_form in ("NFC", "NFD"):
+            browser.get("file://" + path)
+            typed = unicodedata.normalize(typed_form, UNICODE_PASSWORD)
+            result = typed_as_is(browser, typed)
+            check(result == "open" and "Grüße" in frame_text(browser),
+                  name + ": made with the %s form, typed in the %s form, it opens" % (made, typed_form))
+    browser.get("file://" + written["unicode"][0][1])
+    check(typed_as_is(browser, "Grüße Café 124") == "wrong", name + ": a wrong accented password is still wrong")
+
+    path, plain = written["plain"]
+    browser.get("file://" + path)
+    result, _ = type_and_open(browser, PASSWORD)
+    frame_text(browser)
+    browser.script(SELECT_WHOLE_FRAME)
+    browser.press_ctrl("c")
+    browser.script(PASTE_FIELD)
+    browser.press_ctrl("v")
+    copied = wait_for(browser, "var f = document.getElementById('pasted'); return f && f.value;", 10) or ""
+    check(result == "open" and copied == plain,
+          name + ": select-all copies the text as typed (%d of %d characters, %d of %d line breaks)"
+          % (len(copied), len(plain), copied.count("\n"), plain.count("\n")))
+
+
+# Without allow-scripts the page asks for scripts, as with them off (main).
+SANDBOXES = ("allow-scripts", "allow-scripts allow-same-origin", "allow-scripts allow-forms",
+             "allow-scripts allow-forms allow-same-origin")
+
+
+def test_previews(browser, name, written):
+    """The page as a mail client previews an attachment, in a sandboxed frame
+    that runs scripts: Enter either opens it or a message says what to do."""
+    for sandbox in SANDBOXES:
+        wrapper = os.path.join(WORK, "preview-%s.html" % sandbox.replace(" ", "-"))
+        with open(wrapper, "w", encoding="utf-8") as f:
+            f.write('<!DOCTYPE html><title>preview</title><iframe id="preview" sandbox="%s" src="%s" '
+                    'style="width:1000px;height:800px"></iframe>' % (sandbox, os.path.basename(written["report"])))
+        browser.get("file://" + wrapper)
+        time.sleep(0.5)
+        browser.enter_frame("#preview")
+        try:
+            wait_for(browser, "return document.readyState === 'complete' && document.getElementById('password');", 20)
+            browser.script("var f = document.getElementById('password'); f.value = arguments[0]; f.focus();",
+                           PASSWORD)
+            browser.send_keys("password", ENTER)
+            outcome = wait_for(browser, "var s = document.body.getAttribute('data-state');"
+                               "var d = document.getElementById('frame').contentDocument;"
+                               "if (s === 'open' && d && d.body && d.body.hasAttribute('data-complete')) return 'open';"
+                               "if (s === 'noframe' && !document.getElementById('noframe').hidden) return 'noframe';"
+                               "if (s === 'insecure' && !document.getElementById('insecure').hidden) return 'insecure';"
+                               "if (s === 'unsupported') return 'unsupported';"
+                               "return null;", 30)
+            check(outcome in ("open", "noframe", "insecure"),
+                  name + ": in a preview sandboxed with \"%s\", Enter opens it or says what to do: %r"
+                  % (sandbox, outcome or browser.script("return document.body.getAttribute('data-state')")))
+        finally:
+            browser.leave_frame()
+
+
+def outside_address():
+    """An address of this machine that is not a loopback one, or None."""
+    probe = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    try:
+        probe.connect(("192.0.2.1", 9))
+        address = probe.getsockname()[0]
+    except OSError:
+        return None
+    finally:
+        probe.close()
+    return None if address.startswith("127.") else address
+
+
+def test_plain_http(browser, name, written):
+    """Over plain http from a host name that is not the reader's own machine
+    there is no secure context: the page says so, not that the browser is old."""
+    address = outside_address()
+    if not address:
+        print("SKIP  %s: this machine has no address but loopback" % name)
+        return
+    import http.server
+    import functools
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=WORK)
+    handler.log_message = lambda *args: None
+    server = http.server.ThreadingHTTPServer((address, 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        browser.get("http://%s:%d/%s" % (address, server.server_address[1], os.path.basename(written["report"])))
+        wait_for(browser, "return document.readyState === 'complete';", 20)
+        check(visible(browser, "insecure") and not visible(browser, "unsupported") and not visible(browser, "unlock"),
+              name + ": over http://%s the page says the connection is not secure" % address)
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
 def test_browser(kind, written, listener, independent):
     name = kind.name
     browser = kind()
@@ -661,6 +841,9 @@ def test_browser(kind, written, listener, independent):
               name + ": a payload sealed by the independent writer opens")
 
         test_reading(browser, name, written)
+        test_ways_in(browser, name, written)
+        test_previews(browser, name, written)
+        test_plain_http(browser, name, written)
 
         for label, size, breaks, path in written["sizes"]:
             browser.get("file://" + path)

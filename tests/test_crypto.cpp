@@ -101,6 +101,10 @@ private slots:
     void opensIndependentEnvelope();
     void maximumIterationsAccepted();
     void independentReaderOpensOurs();
+    void passwordForms_data();
+    void passwordForms();
+    void passwordInEitherUnicodeForm_data();
+    void passwordInEitherUnicodeForm();
 };
 
 // FIPS 197 Appendix C.3 (AES-256).
@@ -597,6 +601,84 @@ void TestCrypto::independentReaderOpensOurs()
     QVERIFY(reader.waitForFinished(30000));
     QCOMPARE(reader.exitCode(), 0);
     QCOMPARE(reader.readAllStandardOutput(), plaintext);
+}
+
+void TestCrypto::passwordForms_data()
+{
+    const QString composed = u"Grüße Café 123"_s;
+    const QString decomposed = composed.normalized(QString::NormalizationForm_D);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("tried");
+    // An ASCII password is derived once, as before: a wrong one takes no longer.
+    QTest::newRow("ASCII") << u"fern-hawk-27sq"_s << QStringList{u"fern-hawk-27sq"_s};
+    QTest::newRow("composed") << composed << QStringList{composed, decomposed};
+    QTest::newRow("decomposed") << decomposed << QStringList{decomposed, composed};
+    // "é" composed and "ü" decomposed in one: both forms differ from it.
+    const QString mixed = u"Caf\u00e9 Gru\u0308\u00dfe"_s;
+    QTest::newRow("mixed") << mixed
+                           << QStringList{mixed, mixed.normalized(QString::NormalizationForm_C),
+                                          mixed.normalized(QString::NormalizationForm_D)};
+    QTest::newRow("empty") << QString() << QStringList{QString()};
+}
+
+void TestCrypto::passwordForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, tried);
+    QCOMPARE(CryptoLibrary::passwordForms(typed), tried);
+}
+
+void TestCrypto::passwordInEitherUnicodeForm_data()
+{
+    QTest::addColumn<bool>("madeDecomposed");
+    QTest::addColumn<bool>("typedDecomposed");
+    QTest::newRow("made composed, typed composed") << false << false;
+    QTest::newRow("made composed, typed decomposed") << false << true;
+    QTest::newRow("made decomposed, typed composed") << true << false;
+    QTest::newRow("made decomposed, typed decomposed") << true << true;
+}
+
+// "Grüße Café 123" as a Mac keyboard types it (decomposed) and as most others
+// do (composed): a file made by the independent writer from either form
+// opens with either; our own writer derives from the composed form.
+void TestCrypto::passwordInEitherUnicodeForm()
+{
+    QFETCH(bool, madeDecomposed);
+    QFETCH(bool, typedDecomposed);
+    const QString composed = u"Grüße Café 123"_s;
+    const QString decomposed = composed.normalized(QString::NormalizationForm_D);
+    QVERIFY(composed != decomposed);
+    const QString made = madeDecomposed ? decomposed : composed;
+    const QString typed = typedDecomposed ? decomposed : composed;
+
+    const QJsonObject ours = CryptoLibrary::encryptWithIterations("ours", made, CryptoLibrary::MIN_ITERATIONS);
+    bool ok = false;
+    QCOMPARE(CryptoLibrary::decrypt(ours, typed, &ok), QByteArray("ours"));
+    QVERIFY(ok);
+    // Ours is the composed form's: the plain derivation of it checks the tag.
+    const QByteArray salt = QByteArray::fromBase64(ours.value(u"salt"_s).toString().toLatin1());
+    const QByteArray keys = CryptoLibrary::pbkdf2Sha256(composed.toUtf8(), salt, CryptoLibrary::MIN_ITERATIONS, 64);
+    QCOMPARE(CryptoLibrary::aes256Ctr(keys.left(32), QByteArray::fromBase64(ours.value(u"iv"_s).toString().toLatin1()),
+                                      QByteArray::fromBase64(ours.value(u"data"_s).toString().toLatin1())),
+             QByteArray("ours"));
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        QSKIP("python3 or openssl is not installed; the independent writer cannot run");
+    QProcess writer;
+    writer.start(python, {QStringLiteral(TEST_DATA_DIR "/independent_export.py"), QStringLiteral("seal"), made,
+                          QString::number(CryptoLibrary::MIN_ITERATIONS)});
+    QVERIFY(writer.waitForStarted());
+    writer.write("theirs");
+    writer.closeWriteChannel();
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitCode(), 0);
+    const QJsonObject theirs = QJsonDocument::fromJson(writer.readAllStandardOutput()).object();
+    ok = false;
+    QCOMPARE(CryptoLibrary::decrypt(theirs, typed, &ok), QByteArray("theirs"));
+    QVERIFY(ok);
+    QCOMPARE(CryptoLibrary::decrypt(theirs, u"Grüße Café 124"_s, &ok), QByteArray());
+    QVERIFY(!ok);
 }
 
 QTEST_GUILESS_MAIN(TestCrypto)
