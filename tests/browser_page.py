@@ -147,6 +147,10 @@ class Chromium:
     def back(self):
         self.driver.back()
 
+    def dark(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+
     def hide_web_crypto(self):
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
             "source": "Object.defineProperty(window.crypto, 'subtle', {value: undefined});"})
@@ -411,6 +415,45 @@ WIDE_REPORT = ("<h2>A wide report</h2><table><tr>" + "".join("<th>%s</th>" % h f
                + "".join("<tr><td>Wednesday</td>" + "".join("<td>Breakfast together %d</td>" % (n * 13 + c)
                                                             for c in range(12)) + "</tr>" for n in range(120))
                + "</table>")
+# Dates, times and numbers in cells, beside a note that must wrap.
+DATES_REPORT = ("<h2>Days</h2><table><tr><th>Day</th><th>Time</th><th class=\"n\">Energy</th><th>Note</th></tr>"
+                + "".join("<tr><td>2026-01-%02d</td><td>10:%02d</td><td class=\"n\">1,558.%d</td>"
+                          "<td>slept well after a long walk by the river and a quiet evening</td></tr>"
+                          % (d, d, d % 10) for d in range(1, 21))
+                + "</table><p class=\"muted\">Shared by the person themselves.</p>")
+
+# Every date, time and number in the cells on one line.
+NUMBERS_WHOLE = """
+var d = document.getElementById('frame').contentDocument;
+var walker = d.createTreeWalker(d.querySelector('table'), NodeFilter.SHOW_TEXT);
+var broken = [], seen = 0, node;
+while ((node = walker.nextNode())) {
+  var re = /\\d+(?:[-.,:]\\d+)+/g, m;
+  while ((m = re.exec(node.nodeValue))) {
+    ++seen;
+    var range = d.createRange();
+    range.setStart(node, m.index);
+    range.setEnd(node, m.index + m[0].length);
+    var lines = {}, rects = range.getClientRects();
+    for (var k = 0; k < rects.length; ++k) if (rects[k].width > 0) lines[Math.round(rects[k].top)] = 1;
+    if (Object.keys(lines).length > 1) broken.push(m[0]);
+  }
+}
+return {seen: seen, broken: broken.slice(0, 5)};
+"""
+
+# The contrast of the password field's edge against the page (WCAG 2.x).
+FIELD_EDGE_CONTRAST = """
+function rgb(text) { return text.match(/[\\d.]+/g).slice(0, 3).map(Number); }
+function luminance(c) {
+  var l = c.map(function (v) { v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); });
+  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+var edge = luminance(rgb(getComputedStyle(document.getElementById('password')).borderTopColor));
+var page = luminance(rgb(getComputedStyle(document.documentElement).backgroundColor));
+return (Math.max(edge, page) + 0.05) / (Math.min(edge, page) + 0.05);
+"""
+
 # One line of 50,000 characters, far longer than a block of the frame.
 LONG_LINE = "".join("word%05d " % n for n in range(5000))
 
@@ -461,6 +504,7 @@ def pages(listener):
         "long report": write_page("<h2>A long report</h2>" + "".join(
             "<p>paragraph %d of the report</p>" % n for n in range(1, 4001)), "long-report"),
         "unicode": unicode_pages(),
+        "dates": write_page(DATES_REPORT, "dates-report"),
         "sizes": [(label, size, breaks, write_page(words(size, breaks), "words-%s-%s" % (label, breaks)))
                   for label, size in (("1 MiB", 1 << 20), ("20 MiB", 20 << 20)) for breaks in (True, False)],
     }
@@ -683,6 +727,44 @@ def test_ways_in(browser, name, written):
 
 
 # Without allow-scripts the page asks for scripts, as with them off (main).
+def test_measures(browser, name, written):
+    """WCAG 2.2 AA by measurement: the field's edge, text that grows with the
+    reader's default size, the footer a landmark, the kept classes styled,
+    dates and numbers whole in narrow cells."""
+    browser.get("file://" + written["dates"])
+    contrast = browser.script(FIELD_EDGE_CONTRAST)
+    check(contrast >= 3, name + ": the field's edge has %.2f:1 against the page in light" % contrast)
+    if hasattr(browser, "dark"):
+        browser.dark()
+        browser.get("file://" + written["dates"])
+        contrast = browser.script(FIELD_EDGE_CONTRAST)
+        check(contrast >= 3, name + ": the field's edge has %.2f:1 against the page in dark" % contrast)
+    check(browser.script("return !document.querySelector('main footer') && !!document.querySelector('body > footer');"),
+          name + ": the footer is a landmark of its own, outside main")
+    result, _ = type_and_open(browser, PASSWORD)
+    frame_text(browser)
+    sizes = browser.script("var d = document.getElementById('frame').contentDocument;"
+                           "document.documentElement.style.fontSize = '32px';"
+                           "d.documentElement.style.fontSize = '32px';"
+                           "var s = [getComputedStyle(document.body).fontSize,"
+                           " getComputedStyle(d.body).fontSize, getComputedStyle(document.querySelector('footer')).fontSize];"
+                           "document.documentElement.style.fontSize = ''; d.documentElement.style.fontSize = '';"
+                           "return s;")
+    check(result == "open" and sizes == ["32px", "30px", "28.8px"],
+          name + ": with a 32 px default font all text grows (page, content, footer): %r" % sizes)
+    styled = browser.script("var d = document.getElementById('frame').contentDocument;"
+                            "return [getComputedStyle(d.querySelector('td.n')).textAlign,"
+                            " getComputedStyle(d.querySelector('.muted')).borderTopStyle];")
+    check(styled == ["right", "solid"], name + ": numbers are right-aligned and the disclaimer set apart: %r" % styled)
+    for width in (360, 500):
+        set_viewport(browser, width, 800)
+        time.sleep(0.3)
+        seen = browser.script(NUMBERS_WHOLE)
+        check(seen["seen"] == 60 and not seen["broken"],
+              name + ": at %d px dates, times and numbers stay whole in their cells: %r" % (width, seen))
+    set_viewport(browser, 1200, 900)
+
+
 SANDBOXES = ("allow-scripts", "allow-scripts allow-same-origin", "allow-scripts allow-forms",
              "allow-scripts allow-forms allow-same-origin")
 
@@ -842,6 +924,7 @@ def test_browser(kind, written, listener, independent):
 
         test_reading(browser, name, written)
         test_ways_in(browser, name, written)
+        test_measures(browser, name, written)
         test_previews(browser, name, written)
         test_plain_http(browser, name, written)
 
