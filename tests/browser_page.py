@@ -147,6 +147,22 @@ class Chromium:
     def back(self):
         self.driver.back()
 
+    def accessibility_tree(self):
+        """Headings, headings with a name, and the characters of text that
+        the content frame's accessibility tree holds."""
+        self.driver.execute_cdp_cmd("Accessibility.enable", {})
+        tree = self.driver.execute_cdp_cmd("Page.getFrameTree", {})
+        frames = tree["frameTree"].get("childFrames", [])
+        if not frames:
+            return [0, 0, 0]
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree",
+                                            {"frameId": frames[0]["frame"]["id"]})["nodes"]
+        headings = [n for n in nodes if n.get("role", {}).get("value") == "heading" and not n.get("ignored")]
+        named = [n for n in headings if n.get("name", {}).get("value")]
+        text = sum(len(n.get("name", {}).get("value", "")) for n in nodes
+                   if n.get("role", {}).get("value") == "StaticText" and not n.get("ignored"))
+        return [len(headings), len(named), text]
+
     def dark(self):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
@@ -189,7 +205,10 @@ class Firefox:
                 f.write("user_pref(%s, %s);\n" % (json.dumps(key), json.dumps(value)))
         binary = shutil.which("firefox-esr") or shutil.which("firefox")
         env = dict(os.environ, MOZ_HEADLESS="1", MOZ_HEADLESS_WIDTH="1200", MOZ_HEADLESS_HEIGHT="900")
-        self.process = subprocess.Popen([binary, "--headless", "--marionette", "--no-remote", "-profile", profile],
+        # System access lets the test read the accessibility service's tree,
+        # what a screen reader gets from this browser.
+        self.process = subprocess.Popen([binary, "--headless", "--marionette", "--no-remote", "-profile", profile,
+                                         "-remote-allow-system-access"],
                                         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 60
         while True:
@@ -275,6 +294,15 @@ class Firefox:
     def back(self):
         self.command("WebDriver:Back")
 
+    def accessibility_tree(self):
+        """Headings, headings with a name, and the characters of text that
+        the accessibility service's tree of the content frame holds."""
+        self.command("Marionette:SetContext", {"value": "chrome"})
+        try:
+            return self.script(ACCESSIBLE_FRAME)
+        finally:
+            self.command("Marionette:SetContext", {"value": "content"})
+
     def quit(self):
         try:
             self.command("Marionette:Quit", {"flags": ["eForceQuit"]})
@@ -284,6 +312,66 @@ class Firefox:
             self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
             self.process.kill()
+
+
+# Firefox's accessibility service, started if it is not, walked from the
+# window to the content frame's document (the frame's title is the page's):
+# its headings and the text of its text leaves, once two walks agree.
+ACCESSIBLE_FRAME = """
+const service = Cc["@mozilla.org/accessibilityService;1"].getService(Ci.nsIAccessibilityService);
+const window = Services.wm.getMostRecentWindow("navigator:browser");
+const roles = Ci.nsIAccessibleRole;
+function count() {
+  const top = service.getAccessibleFor(window.document);
+  if (!top) return [0, 0, 0];
+  const documents = [];
+  (function find(a) {
+    if (a.role === roles.ROLE_DOCUMENT || a.role === roles.ROLE_INTERNAL_FRAME) documents.push(a);
+    for (let c = a.firstChild; c; c = c.nextSibling) find(c);
+  })(top);
+  // The innermost document: the frame's, inside the page's.
+  const frame = documents[documents.length - 1];
+  if (!frame) return [0, 0, 0];
+  let headings = 0, named = 0, text = 0;
+  (function walk(a) {
+    if (a.role === roles.ROLE_HEADING) { ++headings; if (a.name) ++named; }
+    if (a.role === roles.ROLE_TEXT_LEAF) text += (a.name || "").length;
+    for (let c = a.firstChild; c; c = c.nextSibling) walk(c);
+  })(frame);
+  return [headings, named, text];
+}
+return new Promise(resolve => {
+  let last = null, tries = 0;
+  (function again() {
+    const now = JSON.stringify(count());
+    if ((now === last && now !== "[0,0,0]") || ++tries > 40) { resolve(JSON.parse(now)); return; }
+    last = now;
+    window.setTimeout(again, 250);
+  })();
+});
+"""
+
+
+def test_accessibility_tree(browser, name, written):
+    """What a screen reader gets: every heading of a report named, and the
+    whole of a 500,000-character text."""
+    browser.get("file://" + written["headings"])
+    result, _ = type_and_open(browser, PASSWORD)
+    frame_text(browser)
+    time.sleep(0.5)
+    headings, named, _ = browser.accessibility_tree()
+    check(result == "open" and headings == 18 and named == 18,
+          name + ": the accessibility tree has the report's 18 headings, %d of %d named" % (named, headings))
+    path, text = written["long text"]
+    browser.get("file://" + path)
+    result, _ = type_and_open(browser, PASSWORD)
+    frame_text(browser)
+    time.sleep(0.5)
+    _, _, exposed = browser.accessibility_tree()
+    # Line breaks are the tree's own structure, not characters of its text.
+    wanted = len(text) - text.count("\n")
+    check(result == "open" and exposed >= wanted,
+          name + ": the accessibility tree holds the whole text, %d of %d characters" % (exposed, wanted))
 
 
 def state(browser):
@@ -454,6 +542,9 @@ var page = luminance(rgb(getComputedStyle(document.documentElement).backgroundCo
 return (Math.max(edge, page) + 0.05) / (Math.min(edge, page) + 0.05);
 """
 
+# A text of over 500,000 characters in 6,000 lines: "read all" to its end.
+LONG_TEXT = "".join("Day %d: %s\n" % (n, "slept well, walked by the river, " * 3) for n in range(1, 6001))
+
 # One line of 50,000 characters, far longer than a block of the frame.
 LONG_LINE = "".join("word%05d " % n for n in range(5000))
 
@@ -505,6 +596,9 @@ def pages(listener):
             "<p>paragraph %d of the report</p>" % n for n in range(1, 4001)), "long-report"),
         "unicode": unicode_pages(),
         "dates": write_page(DATES_REPORT, "dates-report"),
+        "headings": write_page("<h2>Week 12</h2>" + "".join("<h3>Day %d</h3><p>Slept well on day %d.</p>" % (n, n)
+                                                            for n in range(1, 18)), "headings"),
+        "long text": (write_page(LONG_TEXT, "long-text"), LONG_TEXT),
         "sizes": [(label, size, breaks, write_page(words(size, breaks), "words-%s-%s" % (label, breaks)))
                   for label, size in (("1 MiB", 1 << 20), ("20 MiB", 20 << 20)) for breaks in (True, False)],
     }
@@ -925,6 +1019,7 @@ def test_browser(kind, written, listener, independent):
         test_reading(browser, name, written)
         test_ways_in(browser, name, written)
         test_measures(browser, name, written)
+        test_accessibility_tree(browser, name, written)
         test_previews(browser, name, written)
         test_plain_http(browser, name, written)
 
