@@ -129,6 +129,8 @@ QString CryptoLibrary::protectedPage(const QString &title, const QString &conten
         {"{{FOOTER}}", tr("Created with Vindoro - shared by the person themselves, not a diagnosis.").toHtmlEscaped()},
         {"{{PRINT}}", tr("Print").toHtmlEscaped()},
         {"{{SHOWN}}", tr("The content is shown below.").toHtmlEscaped()},
+        //: The name of a table's box in the protected page, which a screen reader says where it is a Tab stop.
+        {"{{WIDETABLE}}", tr("Table, scrolls sideways").toHtmlEscaped()},
         {"{{PAYLOAD}}", QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))},
     };
     QString filled;

@@ -513,6 +513,11 @@
         <source>This preview cannot show the content. Save the file and open it from your device.</source>
         <translation>Diese Vorschau kann den Inhalt nicht zeigen. Speichere die Datei und öffne sie auf deinem Gerät.</translation>
     </message>
+    <message>
+        <source>Table, scrolls sideways</source>
+        <extracomment>The name of a table&apos;s box in the protected page, which a screen reader says where it is a Tab stop.</extracomment>
+        <translation>Tabelle, seitlich verschiebbar</translation>
+    </message>
 </context>
 <context>
     <name>EntriesBuild</name>

@@ -681,6 +681,11 @@ def test_reading(browser, name, written):
     frame_text(browser)
     check(browser.script("return document.getElementById('printout').childNodes.length") == 0,
           name + ": no copy of the content outside the frame before printing")
+    check(browser.script("var boxes = document.getElementById('frame').contentDocument.querySelectorAll('.wide');"
+                         "return boxes.length > 0 && Array.prototype.every.call(boxes, function (b) {"
+                         " return b.getAttribute('role') === 'region' && b.tabIndex === 0"
+                         " && b.getAttribute('aria-label') === 'Table, scrolls sideways'; });"),
+          name + ": a table's box, a Tab stop, is a named region")
     for width, height in ((360, 640), (768, 1024), (1200, 900)):
         set_viewport(browser, width, height)
         time.sleep(0.3)
