@@ -144,6 +144,10 @@ class Chromium:
         from selenium.webdriver.common.keys import Keys
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
 
+    def press(self, key):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver).send_keys(key).perform()
+
     def back(self):
         self.driver.back()
 
@@ -289,6 +293,11 @@ class Firefox:
         self.command("WebDriver:PerformActions", {"actions": [{"type": "key", "id": "keys", "actions": [
             {"type": "keyDown", "value": control}, {"type": "keyDown", "value": key},
             {"type": "keyUp", "value": key}, {"type": "keyUp", "value": control}]}]})
+        self.command("WebDriver:ReleaseActions")
+
+    def press(self, key):
+        self.command("WebDriver:PerformActions", {"actions": [{"type": "key", "id": "keys", "actions": [
+            {"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]}]})
         self.command("WebDriver:ReleaseActions")
 
     def back(self):
@@ -855,6 +864,24 @@ def test_measures(browser, name, written):
                             "return [getComputedStyle(d.querySelector('td.n')).textAlign,"
                             " getComputedStyle(d.querySelector('.muted')).borderTopStyle];")
     check(styled == ["right", "solid"], name + ": numbers are right-aligned and the disclaimer set apart: %r" % styled)
+    # At 200 % (a 1200 x 900 window's half) a long report is one scrolling
+    # page, which Page Down from the content's heading scrolls.
+    browser.get("file://" + written["long report"])
+    set_viewport(browser, 600, 450)
+    result, _ = type_and_open(browser, PASSWORD)
+    frame_text(browser)
+    time.sleep(0.5)
+    before = browser.script("return window.scrollY;")
+    browser.press("\ue00f")  # Page Down
+    time.sleep(0.5)
+    page = browser.script("var d = document.getElementById('frame').contentDocument;"
+                          "return [d.documentElement.scrollHeight - d.documentElement.clientHeight,"
+                          " document.documentElement.scrollHeight > window.innerHeight, window.scrollY];")
+    check(result == "open" and page[0] <= 1 and page[1] and page[2] > before,
+          name + ": at 200 %% the content is one scrolling page, Page Down scrolls it: %r" % page)
+    browser.get("file://" + written["dates"])
+    type_and_open(browser, PASSWORD)
+    frame_text(browser)
     for width in (360, 500):
         set_viewport(browser, width, 800)
         time.sleep(0.3)
