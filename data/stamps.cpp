@@ -36,7 +36,7 @@ QDateTime plainStamp(const QString &text)
     const QDate date(century * 100 + year, month, day);
     if (!date.isValid())
         return QDateTime();
-    return QDateTime(date, QTime(hour, minute, second), Qt::UTC);
+    return utcStamp(date, QTime(hour, minute, second));
 }
 
 bool hasZone(const QString &text)
@@ -50,7 +50,7 @@ bool hasZone(const QString &text)
 // system's zone rules for every single stamp.
 QDateTime asWritten(const QDateTime &stamp)
 {
-    return stamp.timeSpec() == Qt::LocalTime ? QDateTime(stamp.date(), stamp.time(), Qt::UTC) : stamp;
+    return stamp.timeSpec() == Qt::LocalTime ? utcStamp(stamp.date(), stamp.time()) : stamp;
 }
 
 } // namespace

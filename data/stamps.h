@@ -3,6 +3,20 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
+#include <QTimeZone>
+
+// A wall-clock time in UTC. Spelled as each version of the toolkit wants it:
+// its zone object is as light as the time spec only from 6.5 on, and the time
+// spec is deprecated in the newest.
+[[nodiscard]] inline QDateTime utcStamp(const QDate &date, const QTime &time)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QDateTime(date, time, QTimeZone(QTimeZone::UTC));
+#else
+    return QDateTime(date, time, Qt::UTC);
+#endif
+}
 
 // The values of the content's stamps and days, read as both readers of the
 // content read them. A stamp without a zone is kept as written, as a

@@ -5,6 +5,7 @@
 #include "analysis/dates.h"
 #include "analysis/reporttext.h"
 #include "data/exportdata.h"
+#include "data/stamps.h"
 #include "data/textlayout.h"
 #include "support/records.h"
 
@@ -276,7 +277,7 @@ const QDate MONDAY(2026, 3, 2);
 
 QDateTime at(const QDate &day, int hour, int minute = 0)
 {
-    return QDateTime(day, QTime(hour, minute), Qt::UTC);
+    return utcStamp(day, QTime(hour, minute));
 }
 
 TriggerEntry trigger(const QDateTime &stamp, QList<TriggerItem> items)
@@ -302,7 +303,7 @@ ExportData exportOf(int days)
     ExportData data;
     data.name = QStringLiteral("Kim");
     data.appVersion = QStringLiteral("2.0");
-    data.created = QDateTime(QDate(2026, 3, 4), QTime(9, 5), Qt::UTC);
+    data.created = utcStamp(QDate(2026, 3, 4), QTime(9, 5));
     data.from = MONDAY;
     data.to = MONDAY.addDays(days - 1);
     data.loaded = true;

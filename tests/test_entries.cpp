@@ -763,7 +763,7 @@ void TestEntries::filterKeysAndSort()
     open(fullContent());
     auto *tabs = window->findChild<QTabWidget *>(u"tabs"_s);
     tabs->setCurrentWidget(entriesPage);
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTableView *moods = table(u"Moods"_s);
     QTableView *activities = table(u"Energy plan"_s);

@@ -270,7 +270,7 @@ void TestExportData::conversions()
 
     QCOMPARE(data.name, QStringLiteral("Sam <b>"));
     QCOMPARE(data.appVersion, QString()); // a number where a text belongs
-    QCOMPARE(data.created, QDateTime(QDate(2026, 3, 4), QTime(18, 30, 5), Qt::UTC));
+    QCOMPARE(data.created, utcStamp(QDate(2026, 3, 4), QTime(18, 30, 5)));
     QCOMPARE(data.from, QDate(2026, 3, 1));
     QCOMPARE(data.to, QDate(2026, 3, 3));
     QCOMPARE(data.language, QStringLiteral("de"));
@@ -282,7 +282,7 @@ void TestExportData::conversions()
     // the non-object are dropped. A date without a time is a valid stamp.
     QCOMPARE(data.moods.size(), 5);
     const MoodEntry &first = data.moods.at(0);
-    QCOMPARE(first.stamp, QDateTime(QDate(2026, 3, 1), QTime(8, 15), Qt::UTC));
+    QCOMPARE(first.stamp, utcStamp(QDate(2026, 3, 1), QTime(8, 15)));
     QCOMPARE(first.emotion, 4);
     QCOMPARE(first.energy, 100);
     QCOMPARE(first.stress, 0);

@@ -5,6 +5,7 @@
 #include "app/pages/readingview.h"
 #include "app/pages/wheelzoom.h"
 #include "app/window/mainwindow.h"
+#include "data/stamps.h"
 #include "support/actions.h"
 #include "support/modalwatcher.h"
 #include "support/pages.h"
@@ -572,7 +573,7 @@ void TestMainWindow::germanChartForScreenReaders()
     data.from = QDate(2026, 3, 2);
     data.to = QDate(2026, 3, 8);
     data.loaded = true;
-    data.moods = {moodEntry(QDateTime(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC), 1, 40, 20)};
+    data.moods = {moodEntry(utcStamp(QDate(2026, 3, 4), QTime(9, 0)), 1, 40, 20)};
     data.summarize();
     TimelineWidget chart;
     chart.resize(600, 420);

@@ -341,7 +341,7 @@ void TestOpenFile::keysFromEveryWindow()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (int page : {0, 2, 4}) {
         // Active again after the last page's dialog.
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         tabs->setCurrentIndex(page);
         QTest::keyClick(tabs->currentWidget(), Qt::Key_F, Qt::ControlModifier);
@@ -811,7 +811,7 @@ void TestOpenFile::keyboardOnTheTimelinePage()
     auto *zoom = window.findChild<QComboBox *>(u"zoomBox"_s);
     auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
     auto *day = window.findChild<QTextBrowser *>(u"dayBrowser"_s);
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     zoom->setFocus();
     QTRY_VERIFY(zoom->hasFocus());
@@ -884,7 +884,7 @@ void TestOpenFile::keysLeaveTheChartInView()
     auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
     auto *scroll = window.findChild<QScrollArea *>(u"timelineScroll"_s);
     auto *day = window.findChild<QTextBrowser *>(u"dayBrowser"_s);
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     timeline->setFocus();
     QTRY_VERIFY(timeline->hasFocus());
@@ -967,7 +967,7 @@ void TestOpenFile::goToDate()
     window.findChild<QComboBox *>(u"zoomBox"_s)->setCurrentIndex(0);
     auto *timeline = window.findChild<TimelineWidget *>(u"timeline"_s);
     QCOMPARE(timeline->selection(), QDate(2026, 3, 9)); // the last day with entries
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QStringList seen;

@@ -1,6 +1,7 @@
 // The Timeline chart: its state, size hints and geometry.
 
 #include "data/exportdata.h"
+#include "data/stamps.h"
 #include "support/records.h"
 #include "support/warnings.h"
 #include "timeline/timelinewidget.h"
@@ -317,7 +318,7 @@ void TestTimeline::painting()
 {
     ExportData data = period(FROM, FROM.addDays(9)); // Monday to the Wednesday after
     data.energyBudget = 12;
-    data.triggers = {TriggerEntry{QDateTime(FROM.addDays(1), QTime(9, 0), Qt::UTC), QString(), {{u"Noise"_s, 10}}}};
+    data.triggers = {TriggerEntry{utcStamp(FROM.addDays(1), QTime(9, 0)), QString(), {{u"Noise"_s, 10}}}};
     data.activities = {Activity{FROM.addDays(2), QString(), 0, u"Work"_s, 20, false},
                        Activity{FROM.addDays(2), QString(), 0, u"Nap"_s, -10, false},
                        Activity{FROM.addDays(3), QString(), 0, u"Work"_s, 20, false}};
@@ -395,8 +396,8 @@ void TestTimeline::outsideDaysPainted()
     QFETCH(bool, cached);
     ExportData data = period(FROM, FROM.addDays(9));
     data.energyBudget = 12;
-    data.triggers = {TriggerEntry{QDateTime(FROM.addDays(-1), QTime(9, 0), Qt::UTC), QString(), {{u"Noise"_s, 10}}},
-                     TriggerEntry{QDateTime(FROM.addDays(10), QTime(9, 0), Qt::UTC), QString(), {{u"Noise"_s, 10}}}};
+    data.triggers = {TriggerEntry{utcStamp(FROM.addDays(-1), QTime(9, 0)), QString(), {{u"Noise"_s, 10}}},
+                     TriggerEntry{utcStamp(FROM.addDays(10), QTime(9, 0)), QString(), {{u"Noise"_s, 10}}}};
     data.activities = {Activity{FROM.addDays(-1), QString(), 0, u"Work"_s, 20, false},
                        Activity{FROM.addDays(10), QString(), 0, u"Work"_s, 5, false}};
     data.summarize();
@@ -483,11 +484,10 @@ static ExportData varied(int days)
         if (i % 11 == 5 || i % 11 == 6 || i % 11 == 7 || i % 29 == 3)
             continue; // gaps of one and of three days
         for (int k = 0; k < 1 + i % 3; ++k)
-            data.moods.append(moodEntry(QDateTime(day, QTime(8 + 5 * k, 0), Qt::UTC), (i * 7 + k) % 5,
-                                        (i * 37 + k * 11) % 101, (i * 53 + 17 * k) % 101));
+            data.moods.append(moodEntry(utcStamp(day, QTime(8 + 5 * k, 0)), (i * 7 + k) % 5, (i * 37 + k * 11) % 101,
+                                        (i * 53 + 17 * k) % 101));
         if (i % 3 == 0)
-            data.triggers.append(
-                TriggerEntry{QDateTime(day, QTime(12, 0), Qt::UTC), QString(), {{u"Noise"_s, 1 + i % 10}}});
+            data.triggers.append(TriggerEntry{utcStamp(day, QTime(12, 0)), QString(), {{u"Noise"_s, 1 + i % 10}}});
         if (i % 4 != 1)
             data.activities.append(Activity{day, QString(), 0, u"Work"_s, (i * 5) % 17 - 3, false});
     }
@@ -624,7 +624,7 @@ void TestTimeline::longestPeriodReachable()
     data.from = QDate(1, 1, 1);
     data.to = QDate(9999, 12, 31);
     data.loaded = true;
-    data.moods = {moodEntry(QDateTime(data.to, QTime(9, 0), Qt::UTC), 1)};
+    data.moods = {moodEntry(utcStamp(data.to, QTime(9, 0)), 1)};
     TimelineWidget widget;
     widget.setData(&data);
     for (int pixels : {40, 18, 7, 3}) {
@@ -673,7 +673,7 @@ void TestTimeline::keys()
     QFETCH(int, key);
     QFETCH(int, expected);
     ExportData data = period(FROM, FROM.addDays(days - 1));
-    data.moods = {moodEntry(QDateTime(FROM.addDays(std::min(10, days) - 1), QTime(9, 0), Qt::UTC), 1)};
+    data.moods = {moodEntry(utcStamp(FROM.addDays(std::min(10, days) - 1), QTime(9, 0)), 1)};
     data.summarize();
     QScrollArea area;
     auto *chart = new TimelineWidget;
@@ -724,7 +724,7 @@ void TestTimeline::accessibleChart()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ExportData data = period(FROM, FROM.addDays(9));
-    data.moods = {moodEntry(QDateTime(FROM.addDays(2), QTime(9, 0), Qt::UTC), 1, 40, 20)};
+    data.moods = {moodEntry(utcStamp(FROM.addDays(2), QTime(9, 0)), 1, 40, 20)};
     data.summarize();
     TimelineWidget chart;
     chart.resize(600, 420);
@@ -798,7 +798,7 @@ void TestTimeline::tooltipText()
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ExportData data = period(FROM, FROM.addDays(9));
-    const QDateTime morning(FROM, QTime(8, 0), Qt::UTC);
+    const QDateTime morning = utcStamp(FROM, QTime(8, 0));
     // Well-being 75 and 50 average 62.5, stress 30 and 45 average 37.5.
     data.moods = {moodEntry(morning, 1, 40, 30), moodEntry(morning.addSecs(3600), 2, 60, 45)};
     data.triggers = {TriggerEntry{morning, QString(), {{u"Work"_s, 4}, {u"<Noise"_s, 7}}}};
