@@ -60,6 +60,9 @@ public:
     // createProtectedFile writes it with ITERATIONS; tests use the minimum.
     [[nodiscard]] static QString protectedPage(const QString &title, const QString &content, const QString &password,
                                                int iterations);
+    // The same from a template's text, as a checkout on any platform has it.
+    [[nodiscard]] static QString protectedPageFrom(QString templateText, const QString &title, const QString &content,
+                                                   const QString &password, int iterations);
     // The text of a page's payload element (the envelope's JSON), or a null
     // view where the page has none, whole.
     [[nodiscard]] static QStringView pagePayload(const QString &page);

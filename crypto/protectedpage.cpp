@@ -96,7 +96,16 @@ QString CryptoLibrary::protectedPage(const QString &title, const QString &conten
     QFile templateFile(QStringLiteral(":/system/share/viewer.html"));
     if (!templateFile.open(QIODevice::ReadOnly))
         return QString();
-    QString page = QString::fromUtf8(templateFile.readAll());
+    return protectedPageFrom(QString::fromUtf8(templateFile.readAll()), title, content, password, iterations);
+}
+
+QString CryptoLibrary::protectedPageFrom(QString page, const QString &title, const QString &content,
+                                         const QString &password, int iterations)
+{
+    // The inline script is allowed by the hash of its LF form: a template
+    // checked out with CRLF line ends (Git for Windows' default) would
+    // otherwise make a page that blocks its own script.
+    page.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QJsonObject envelope = encryptWithIterations(content.toUtf8(), password, iterations);
 
     // Every placeholder of the template is replaced in one pass over the

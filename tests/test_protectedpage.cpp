@@ -275,6 +275,18 @@ void TestProtectedPage::policyAllowsOnlyTheOwnScript()
     QVERIFY2(page.contains(policy), qPrintable(policy));
     QVERIFY(page.contains(QLatin1String("default-src 'none';")));
     QVERIFY(page.contains(QLatin1String("<iframe id=\"frame\" sandbox=\"allow-same-origin\"")));
+
+    // A template checked out with CRLF line ends still makes a page whose
+    // script its policy allows.
+    QString crlf = page;
+    crlf.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    const QString made = CryptoLibrary::protectedPageFrom(
+        crlf, QStringLiteral("t"), QStringLiteral("c"), QStringLiteral("amber-kite-44"), CryptoLibrary::MIN_ITERATIONS);
+    QRegularExpressionMatchIterator madeScripts = inlineScript.globalMatch(made);
+    QVERIFY(madeScripts.hasNext());
+    const QByteArray madeHash =
+        QCryptographicHash::hash(madeScripts.next().captured(1).toUtf8(), QCryptographicHash::Sha256).toBase64();
+    QVERIFY(made.contains(QStringLiteral("script-src 'sha256-%1';").arg(QString::fromLatin1(madeHash))));
 }
 
 // The one test that writes with the real iteration count: the created folder,
