@@ -170,8 +170,10 @@ QString CryptoLibrary::createProtectedFile(const QString &title, const QString &
     if (page.isEmpty())
         return QString();
 
+    // The system's temporary folder as it is: one that is missing is not made
+    // (newer toolkits name it all the same), nor any folder above it.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return QString();
     // Only ASCII letters, digits, "_", "-", "." and space survive, so the name
     // can neither leave the folder nor surprise a file system.

@@ -7,6 +7,7 @@
 #include "data/exportdata.h"
 #include "data/stamps.h"
 #include "data/textlayout.h"
+#include "support/localetimes.h"
 #include "support/records.h"
 
 #include <QCoreApplication>
@@ -339,11 +340,12 @@ void TestAnalysis::overviewExact()
     data.summarize();
     QCOMPARE(
         overviewHtml(data),
-        QStringLiteral("<h1>Data of Kim</h1>"
-                       "<p class=\"muted\">Period Monday, March 2, 2026 to Tuesday, March 3, 2026 · created on "
-                       "3/4/26 9:05 AM with Vindoro 2.0</p>"
-                       "<p>Shared: moods</p>"
-                       "<p class=\"notice\">")
+        localeTimes(
+            QStringLiteral("<h1>Data of Kim</h1>"
+                           "<p class=\"muted\">Period Monday, March 2, 2026 to Tuesday, March 3, 2026 · created on "
+                           "3/4/26 9:05 AM with Vindoro 2.0</p>"
+                           "<p>Shared: moods</p>"
+                           "<p class=\"notice\">")
             + NOTICE
             + QStringLiteral(
                 "</p>"
@@ -365,7 +367,7 @@ void TestAnalysis::overviewExact()
                 "<tr><td>Neutral</td><td class=\"n\">0</td><td class=\"n\">0 %</td></tr>"
                 "<tr><td>Bad</td><td class=\"n\">0</td><td class=\"n\">0 %</td></tr>"
                 "<tr><td>Very bad</td><td class=\"n\">0</td><td class=\"n\">0 %</td></tr>"
-                "</table>"));
+                "</table>")));
 }
 
 void TestAnalysis::overviewSections_data()
@@ -542,7 +544,8 @@ void TestAnalysis::overviewSections_data()
 
 static void verifyParts(const QString &html, const QStringList &present, const QStringList &absent)
 {
-    for (const QString &part : present) {
+    for (const QString &written : present) {
+        const QString part = localeTimes(written);
         if (!html.contains(part))
             QFAIL(qPrintable(QStringLiteral("missing: %1\nin: %2").arg(part, html)));
     }
@@ -762,7 +765,7 @@ void TestAnalysis::dayExact()
     data.summarize();
     QCOMPARE(
         dayHtml(data, MONDAY),
-        QStringLiteral(
+        localeTimes(QStringLiteral(
             "<h2>Monday, March 2, 2026</h2>"
             "<p>Day average: well-being 75 %, energy 60 %, stress 20 %</p>"
             "<h3>Moods</h3><table><tr><th>Time</th><th class=\"n\">Mood</th><th class=\"n\">Energy</th>"
@@ -776,7 +779,7 @@ void TestAnalysis::dayExact()
             "<th class=\"n\">Done</th></tr>"
             "<tr><td>08:00 (30 min)</td><td class=\"n\">Walk</td><td class=\"n\">-2</td><td class=\"n\">yes</td></tr>"
             "</table>"
-            "<h3>Routines and checklists</h3><p>Morning: 2 of 4 steps</p>"));
+            "<h3>Routines and checklists</h3><p>Morning: 2 of 4 steps</p>")));
 }
 
 void TestAnalysis::daySections_data()

@@ -7,6 +7,7 @@
 #include "data/textlayout.h"
 #include "support/actions.h"
 #include "support/exports.h"
+#include "support/localetimes.h"
 #include "support/modalwatcher.h"
 #include "support/pages.h"
 #include "support/warnings.h"
@@ -269,12 +270,12 @@ void TestEntries::moodColumns()
     QCOMPARE(headers(moods), (QStringList{u"Day"_s, u"Time"_s, u"Mood"_s, u"Energy"_s, u"Stress"_s, u"Pain"_s,
                                           u"Slept"_s, u"Notes"_s}));
     // Newest first; the last of two values of one scale wins, yes/no for type 1.
-    QCOMPARE(row(moods, 0), (QStringList{u"2026-03-04"_s, u"8:30 PM"_s, u"Neutral"_s, u"100 %"_s, u"30 %"_s, u""_s,
-                                         u"no"_s, u"first line\nsecond line\nthird"_s}));
-    QCOMPARE(row(moods, 1),
-             (QStringList{u"2026-03-03"_s, u"9:15 AM"_s, u"Very good"_s, u"10 %"_s, u"30 %"_s, u"3"_s, u""_s, u""_s}));
-    QCOMPARE(row(moods, 2),
-             (QStringList{u"2026-03-02"_s, u"8:00 AM"_s, u"Very bad"_s, u"9 %"_s, u"30 %"_s, u"9"_s, u"yes"_s, u""_s}));
+    QCOMPARE(row(moods, 0), localeTimes(QStringList{u"2026-03-04"_s, u"8:30 PM"_s, u"Neutral"_s, u"100 %"_s, u"30 %"_s,
+                                                    u""_s, u"no"_s, u"first line\nsecond line\nthird"_s}));
+    QCOMPARE(row(moods, 1), localeTimes(QStringList{u"2026-03-03"_s, u"9:15 AM"_s, u"Very good"_s, u"10 %"_s, u"30 %"_s,
+                                                    u"3"_s, u""_s, u""_s}));
+    QCOMPARE(row(moods, 2), localeTimes(QStringList{u"2026-03-02"_s, u"8:00 AM"_s, u"Very bad"_s, u"9 %"_s, u"30 %"_s,
+                                                    u"9"_s, u"yes"_s, u""_s}));
     QCOMPARE(moods->model()->index(0, MoodTable::DayColumn).data(Qt::DisplayRole).typeId(), QMetaType::QDate);
     QCOMPARE(moods->model()->index(0, MoodTable::DayColumn).flags(), Qt::ItemIsEnabled);
 
@@ -331,7 +332,7 @@ void TestEntries::sorting()
     open(fullContent());
     QTableView *t = table(tab);
     t->sortByColumn(sortColumn, Qt::SortOrder(order));
-    QCOMPARE(column(t, shownColumn), expected);
+    QCOMPARE(column(t, shownColumn), localeTimes(expected));
 }
 
 void TestEntries::activityCells()
@@ -351,8 +352,9 @@ void TestEntries::triggerCells()
     open(fullContent());
     QTableView *triggers = table(u"Triggers"_s);
     QCOMPARE(headers(triggers), (QStringList{u"Day"_s, u"Time"_s, u"Triggers"_s, u"Strongest"_s, u"Notes"_s}));
-    QCOMPARE(row(triggers, 0), (QStringList{u"2026-03-05"_s, u"12:00 PM"_s, u""_s, u"0"_s, u""_s}));
-    QCOMPARE(row(triggers, 1), (QStringList{u"2026-03-02"_s, u"12:00 PM"_s, u"Noise 3, Work 7"_s, u"7"_s, u""_s}));
+    QCOMPARE(row(triggers, 0), localeTimes(QStringList{u"2026-03-05"_s, u"12:00 PM"_s, u""_s, u"0"_s, u""_s}));
+    QCOMPARE(row(triggers, 1),
+             localeTimes(QStringList{u"2026-03-02"_s, u"12:00 PM"_s, u"Noise 3, Work 7"_s, u"7"_s, u""_s}));
 }
 
 void TestEntries::routineCells()
@@ -746,7 +748,7 @@ void TestEntries::filter()
     QCOMPARE(field->placeholderText(), QStringLiteral("Filter entries"));
     const QStringList all = shownRows(filtered, column);
     field->setText(text);
-    QCOMPARE(shownRows(filtered, column), shown);
+    QCOMPARE(shownRows(filtered, column), localeTimes(shown));
     QCOMPARE(count->text(),
              shown.isEmpty() ? QStringLiteral("No entries match \u201c%1\u201d").arg(text)
                              : QStringLiteral("%1 of %2 entries").arg(shown.size()).arg(filtered->model()->rowCount()));
