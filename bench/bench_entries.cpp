@@ -1,10 +1,12 @@
-// The Entries page of a 10-year export with 10 moods a day: building the
-// tables, and showing the Moods table and scrolling it to its end.
+// The Entries page of a 10-year and a 20-year export with 10 moods a day:
+// building the tables, showing the Moods table and scrolling it to its end,
+// the filter key by key, a sort with a filter that leaves few rows.
 
 #include "app/window/mainwindow.h"
 #include "crypto/cryptolibrary.h"
 #include "tools/exportwriter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -198,7 +200,7 @@ void goToDate(benchmark::State &state)
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                 dialog->accept();
         });
-        QMetaObject::invokeMethod(window, "goToDate");
+        window->findChild<QAction *>(QStringLiteral("goToDateAction"))->trigger();
         QCoreApplication::processEvents();
     }
     tabs->setCurrentIndex(0);
@@ -214,37 +216,46 @@ int main(int argc, char **argv)
     mainWindow.resize(1180, 800);
     mainWindow.show();
     window = &mainWindow;
-    ExportOptions options;
-    options.iterations = CryptoLibrary::MIN_ITERATIONS;
-    const QByteArray file =
-        writeExport(QJsonDocument(syntheticContent(3650, 10, 7)).toJson(QJsonDocument::Compact), PASSWORD, options);
-    if (mainWindow.openContent(file, PASSWORD) != LoadResult::Ok)
-        qFatal("the export did not load");
-    while (!mainWindow.pagesReady())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("fillEntries/10years", fillEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("fillEntries and first show of Moods/10years", fillAndShow)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("moods: rows fitted again after a resize/10years", refitAfterResize)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(4);
-    benchmark::RegisterBenchmark("moods: show and scroll to the end", showAndScroll)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("moods: filter, keystroke by keystroke/10years", filterKeystrokes)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("moods: sorted by Mood with a filter/10years", filteredSort)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(4);
-    benchmark::RegisterBenchmark("timeline: go to date/10years", goToDate)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(10);
-    benchmark::RunSpecifiedBenchmarks();
+    // At 10 and 20 years: what grows with the rows shows beside what does not.
+    for (const int years : {10, 20}) {
+        ExportOptions options;
+        options.iterations = CryptoLibrary::MIN_ITERATIONS;
+        const QByteArray file = writeExport(
+            QJsonDocument(syntheticContent(365 * years, 10, 7)).toJson(QJsonDocument::Compact), PASSWORD, options);
+        if (mainWindow.openContent(file, PASSWORD) != LoadResult::Ok)
+            qFatal("the export did not load");
+        while (!mainWindow.pagesReady())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const std::string suffix = "/" + std::to_string(years) + "years";
+        auto named = [&suffix](const char *name) { return std::string(name) + suffix; };
+        benchmark::RegisterBenchmark(named("fillEntries").c_str(), fillEntries)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(named("fillEntries and first show of Moods").c_str(), fillAndShow)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(named("moods: rows fitted again after a resize").c_str(), refitAfterResize)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(4);
+        benchmark::RegisterBenchmark(named("moods: show and scroll to the end").c_str(), showAndScroll)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(named("moods: filter, keystroke by keystroke").c_str(), filterKeystrokes)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(named("moods: sorted by Mood with a filter").c_str(), filteredSort)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(4);
+        benchmark::RegisterBenchmark(named("timeline: go to date").c_str(), goToDate)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
+        // A reporter of each run's own: the library's default one serves a single run.
+        benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_None);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::ClearRegisteredBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }
