@@ -5,6 +5,8 @@
 #include "app/dialogs/folderlisting.h"
 #include "app/dialogs/gotodatedialog.h"
 #include "app/dialogs/openfiledialog.h"
+#include "app/dialogs/shortcutswindow.h"
+#include "app/dialogs/textreader.h"
 #include "app/platform/filenames.h"
 #include "app/platform/platform.h"
 #include "app/window/filereading.h"
@@ -391,7 +393,8 @@ void TestOpenDialog::mnemonicsUnique_data()
     QTest::newRow("German") << true;
 }
 
-// Alt with a letter reaches one control in each dialog, in both languages.
+// Alt with a letter reaches one control in each of the program's own dialogs,
+// in both languages.
 void TestOpenDialog::mnemonicsUnique()
 {
     QFETCH(bool, german);
@@ -405,7 +408,10 @@ void TestOpenDialog::mnemonicsUnique()
     }
     OpenFileDialog open(QDir::homePath());
     GoToDateDialog goTo(QDate(2026, 3, 1), QDate(2026, 3, 31), QDate(2026, 3, 5));
-    for (QDialog *dialog : {static_cast<QDialog *>(&open), static_cast<QDialog *>(&goTo)}) {
+    ShortcutsWindow keys;
+    TextReader reader(u"Notes"_s, u"a text"_s);
+    for (QDialog *dialog : {static_cast<QDialog *>(&open), static_cast<QDialog *>(&goTo), static_cast<QDialog *>(&keys),
+                            static_cast<QDialog *>(&reader)}) {
         QHash<QChar, QString> taken;
         QStringList texts;
         for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
