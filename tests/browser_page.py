@@ -171,6 +171,13 @@ class Chromium:
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
 
+    def forced_colors(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "forced-colors", "value": "active"}]})
+
+    def plain_colors(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
     def hide_web_crypto(self):
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
             "source": "Object.defineProperty(window.crypto, 'subtle', {value: undefined});"})
@@ -189,7 +196,7 @@ class Firefox:
     def available():
         return shutil.which("firefox-esr") or shutil.which("firefox")
 
-    def __init__(self):
+    def __init__(self, dark=False):
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
             port = probe.getsockname()[1]
@@ -204,6 +211,9 @@ class Firefox:
             "browser.newtabpage.enabled": False, "browser.startup.page": 0, "print.always_print_silent": True,
             "remote.prefs.recommended": True,
         }
+        if dark:
+            # The content's colour scheme as a dark desktop gives it (0 = dark).
+            prefs["layout.css.prefers-color-scheme.content-override"] = 0
         with open(os.path.join(profile, "user.js"), "w") as f:
             for key, value in prefs.items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(key), json.dumps(value)))
@@ -847,6 +857,12 @@ def test_measures(browser, name, written):
         browser.get("file://" + written["dates"])
         contrast = browser.script(FIELD_EDGE_CONTRAST)
         check(contrast >= 3, name + ": the field's edge has %.2f:1 against the page in dark" % contrast)
+        browser.forced_colors()
+        browser.get("file://" + written["dates"])
+        contrast = browser.script(FIELD_EDGE_CONTRAST)
+        check(contrast >= 3, name + ": the field's edge has %.2f:1 against the page in forced colours" % contrast)
+        browser.plain_colors()
+        browser.get("file://" + written["dates"])
     check(browser.script("return !document.querySelector('main footer') && !!document.querySelector('body > footer');"),
           name + ": the footer is a landmark of its own, outside main")
     result, _ = type_and_open(browser, PASSWORD)
@@ -1100,6 +1116,14 @@ def main():
         for kind in browsers:
             test_browser(kind, written, listener, independent)
 
+        if Firefox in browsers:
+            browser = Firefox(dark=True)
+            try:
+                browser.get("file://" + written["dates"])
+                contrast = browser.script(FIELD_EDGE_CONTRAST)
+                check(contrast >= 3, "Firefox: the field's edge has %.2f:1 against the page in dark" % contrast)
+            finally:
+                browser.quit()
         if Chromium in browsers:
             browser = Chromium(script_enabled=False)
             try:
