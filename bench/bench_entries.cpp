@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -157,6 +158,45 @@ void filterKeystrokes(benchmark::State &state)
     }
 }
 
+// A key typed into the filter right after the Moods table is first shown,
+// before its texts are read: the longest pass of the event loop from the key
+// on, and the time until the rows are filtered.
+void keyAfterFirstShow(benchmark::State &state)
+{
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
+    auto *entries = window->findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
+    auto *field = window->findChild<QLineEdit *>(QStringLiteral("filterField"));
+    auto *count = window->findChild<QLabel *>(QStringLiteral("filterCount"));
+    double longest = 0;
+    double settled = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        field->clear();
+        tabs->setCurrentIndex(0);
+        window->fillEntries();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
+        entries->setCurrentIndex(0);
+        static_cast<QTableView *>(entries->currentWidget())->repaint();
+        state.ResumeTiming();
+        QElapsedTimer whole;
+        whole.start();
+        QElapsedTimer pass;
+        pass.start();
+        field->setText(QStringLiteral("w"));
+        longest = std::max(longest, double(pass.nsecsElapsed()) / 1e6);
+        while (!count->text().contains(QLatin1Char('/')) && !count->text().contains(QStringLiteral(" of "))) {
+            pass.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            longest = std::max(longest, double(pass.nsecsElapsed()) / 1e6);
+        }
+        settled = std::max(settled, double(whole.nsecsElapsed()) / 1e6);
+    }
+    state.counters["longest_pass_ms"] = longest;
+    state.counters["settled_ms"] = settled;
+    field->clear();
+}
+
 // Sorting the Moods table by its Mood column, down and up, with a filter that
 // shows a few of its rows: each sort and its paint, the counter the longest.
 void filteredSort(benchmark::State &state)
@@ -243,6 +283,9 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
         benchmark::RegisterBenchmark(named("moods: filter, keystroke by keystroke").c_str(), filterKeystrokes)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(named("moods: a key right after the first show").c_str(), keyAfterFirstShow)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
         benchmark::RegisterBenchmark(named("moods: sorted by Mood with a filter").c_str(), filteredSort)

@@ -866,8 +866,8 @@ void TestEntries::keysTypedAfterFindKept()
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     QCOMPARE(field->text(), u"walk"_s);
     QTRY_COMPARE(QApplication::focusWidget(), field);
-    QVERIFY2(window->findChild<QLabel *>(u"filterCount"_s)->text().contains(u" of "_s),
-             qPrintable(window->findChild<QLabel *>(u"filterCount"_s)->text()));
+    QTRY_VERIFY2(window->findChild<QLabel *>(u"filterCount"_s)->text().contains(u" of "_s),
+                 qPrintable(window->findChild<QLabel *>(u"filterCount"_s)->text()));
 }
 
 // The rows a person first sees keep their heights: nothing is sized again a

@@ -26,6 +26,9 @@ namespace {
 
 // The longest the event loop is kept busy reading a table ahead of a filter.
 constexpr int READ_AHEAD_SLICE_MS = 8;
+// The longest a key typed into the filter keeps the event loop busy reading
+// a table not yet read; the rows change once it is read, a slice at a time.
+constexpr int APPLY_SLICE_MS = 12;
 // How long typing rests before the count is said.
 constexpr int SPOKEN_PAUSE_MS = 700;
 
@@ -76,6 +79,8 @@ EntriesFilter::EntriesFilter(QTabWidget *shownTables)
     });
     connect(tables, &QTabWidget::currentChanged, this, &EntriesFilter::apply);
     connect(&ahead, &QTimer::timeout, this, &EntriesFilter::readAhead);
+    unread.setSingleShot(true);
+    connect(&unread, &QTimer::timeout, this, &EntriesFilter::apply);
 }
 
 // Said when the field is emptied (Escape, or the last character deleted):
@@ -242,6 +247,13 @@ void EntriesFilter::apply()
         return;
     }
     const QString needle = folded(text.trimmed());
+    // A table not read yet (a key typed right after its first showing) is
+    // read in slices first, the keys still answered between them.
+    if (!needle.isEmpty() && !readSome(table, QDeadlineTimer(APPLY_SLICE_MS))) {
+        unread.start(0);
+        return;
+    }
+    unread.stop();
     const QAbstractItemModel *model = table->model();
     const int rows = model->rowCount();
     int matching = rows;
@@ -261,7 +273,6 @@ void EntriesFilter::apply()
                 table->setRowHidden(row, false);
         }
     } else {
-        readSome(table, QDeadlineTimer(QDeadlineTimer::Forever));
         const RowTexts &texts = known[table].texts;
         const QStringMatcher matcher(needle);
         matching = 0;

@@ -73,4 +73,5 @@ private:
     QSet<QTableView *> watched;
     QTimer ahead;
     QTimer pause;
+    QTimer unread;
 };
