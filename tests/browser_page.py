@@ -437,19 +437,23 @@ def print_text(browser):
                           stdout=subprocess.PIPE, check=True).stdout.decode()
 
 
-def independent_page(page_path):
-    """Our page with its payload replaced by one the independent writer sealed."""
-    content = "<p>Grüße vom unabhängigen Schreiber</p>"
-    sealed = subprocess.run([sys.executable, INDEPENDENT, "seal", "pass word ß", "1000"],
+def sealed_page(page_path, password, content, name):
+    """The page with its payload replaced by one the independent writer sealed."""
+    sealed = subprocess.run([sys.executable, INDEPENDENT, "seal", password, "1000"],
                             input=content.encode("utf-8"), stdout=subprocess.PIPE, check=True).stdout
     with open(page_path, encoding="utf-8") as f:
         page = f.read()
     page = re.sub(r'(<script type="application/json" id="payload">).*?(</script>)',
                   lambda m: m.group(1) + "\n" + sealed.decode("ascii") + "\n" + m.group(2), page, flags=re.S)
-    path = os.path.join(WORK, "independent.html")
+    path = os.path.join(WORK, name)
     with open(path, "w", encoding="utf-8") as f:
         f.write(page)
     return path
+
+
+def independent_page(page_path):
+    """Our page with its payload replaced by one the independent writer sealed."""
+    return sealed_page(page_path, "pass word ß", "<p>Grüße vom unabhängigen Schreiber</p>", "independent.html")
 
 
 def words(size, line_breaks=True):
@@ -575,16 +579,7 @@ def unicode_pages():
     """A page the tool made with the password composed (it derives from that
     form), and one the independent writer sealed with it decomposed."""
     composed = write_page("<p>Grüße</p>", "unicode-nfc", password=unicodedata.normalize("NFC", UNICODE_PASSWORD))
-    decomposed = unicodedata.normalize("NFD", UNICODE_PASSWORD)
-    sealed = subprocess.run([sys.executable, INDEPENDENT, "seal", decomposed, "1000"],
-                            input="<p>Grüße</p>".encode("utf-8"), stdout=subprocess.PIPE, check=True).stdout
-    with open(composed, encoding="utf-8") as f:
-        page = f.read()
-    page = re.sub(r'(<script type="application/json" id="payload">).*?(</script>)',
-                  lambda m: m.group(1) + "\n" + sealed.decode("ascii") + "\n" + m.group(2), page, flags=re.S)
-    path = os.path.join(WORK, "unicode-nfd.html")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(page)
+    path = sealed_page(composed, unicodedata.normalize("NFD", UNICODE_PASSWORD), "<p>Grüße</p>", "unicode-nfd.html")
     return [("NFC", composed), ("NFD", path)]
 
 

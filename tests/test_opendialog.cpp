@@ -51,6 +51,21 @@ QStringList shownNames(const QTreeView *view)
     return names;
 }
 
+// Sub-folders and empty files in the folder, for the dialog to show.
+[[nodiscard]] bool makeEntries(const QDir &root, const QStringList &folders, const QStringList &files)
+{
+    for (const QString &folder : folders) {
+        if (!root.mkpath(folder))
+            return false;
+    }
+    for (const QString &name : files) {
+        QFile file(root.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestOpenDialog : public QObject
@@ -76,11 +91,7 @@ void TestOpenDialog::openDialog()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QDir root(folder.path());
-    QVERIFY(root.mkpath(u"inner/deeper"_s));
-    for (const QString &name : {u"kim.vindoro"_s, u"notes.txt"_s, u"inner/alex.vindoro"_s}) {
-        QFile file(root.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(makeEntries(root, {u"inner/deeper"_s}, {u"kim.vindoro"_s, u"notes.txt"_s, u"inner/alex.vindoro"_s}));
     OpenFileDialog dialog(root.filePath(u"inner"_s));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -143,11 +154,7 @@ void TestOpenDialog::openDialogAsPeopleExpect()
 {
     QTemporaryDir folder;
     const QDir root(folder.path());
-    QVERIFY(root.mkpath(u"inner"_s));
-    for (const QString &name : {u"kim.vindoro"_s, u".hidden.vindoro"_s, u"inner/alex.vindoro"_s}) {
-        QFile file(root.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(makeEntries(root, {u"inner"_s}, {u"kim.vindoro"_s, u".hidden.vindoro"_s, u"inner/alex.vindoro"_s}));
     OpenFileDialog dialog(root.filePath(u"inner"_s));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -211,11 +218,7 @@ void TestOpenDialog::typedNamesCompleted()
 {
     QTemporaryDir folder;
     const QDir root(folder.path());
-    QVERIFY(root.mkpath(u"Documents of Kim"_s));
-    for (const QString &name : {u"demo.vindoro"_s, u"delta.vindoro"_s, u"kim.vindoro"_s}) {
-        QFile file(root.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(makeEntries(root, {u"Documents of Kim"_s}, {u"demo.vindoro"_s, u"delta.vindoro"_s, u"kim.vindoro"_s}));
     OpenFileDialog dialog(root.absolutePath());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));

@@ -58,11 +58,24 @@ check_inside() {
     fi
 }
 
+# The whole screen, where a folder for screenshots was given.
+screenshot() {
+    { [ -n "$shots" ] && command -v import >/dev/null; } || return 0
+    sleep 0.5
+    import -window root "$shots/$1.png" 2>/dev/null
+}
+
+# A screen of the size with openbox on it; false, and said, where either fails.
+start_screen() {
+    local name=$1 screen=$2
+    start_xvfb "$screen" || { echo "FAIL  $name: Xvfb did not start"; failures=$((failures + 1)); return 1; }
+    start_openbox || { echo "FAIL  $name: openbox did not start"; failures=$((failures + 1)); return 1; }
+}
+
 run_case() {
     local name=$1 screen=$2
     shift 2
-    start_xvfb "$screen" || { echo "FAIL  $name: Xvfb did not start"; failures=$((failures + 1)); return; }
-    start_openbox || { echo "FAIL  $name: openbox did not start"; failures=$((failures + 1)); return; }
+    start_screen "$name" "$screen" || return
 
     env "$@" "$viewer" >"$work/viewer.log" 2>&1 &
     local viewer_pid=$!
@@ -90,10 +103,7 @@ run_case() {
     fi
     if id=$(wait_window 60 "^$title\$"); then
         check_inside "$name, a file open" "$id"
-        if [ -n "$shots" ] && command -v import >/dev/null; then
-            sleep 0.5
-            import -window root "$shots/window-$name.png" 2>/dev/null
-        fi
+        screenshot "window-$name"
     else
         echo "FAIL  $name: the file did not open"
         cat "$work/viewer.log"
@@ -110,8 +120,7 @@ run_case() {
 run_dialog_case() {
     local name=$1 screen=$2
     shift 2
-    start_xvfb "$screen" || { echo "FAIL  $name: Xvfb did not start"; failures=$((failures + 1)); return; }
-    start_openbox || { echo "FAIL  $name: openbox did not start"; failures=$((failures + 1)); return; }
+    start_screen "$name" "$screen" || return
     env "$@" "$viewer" >"$work/viewer.log" 2>&1 &
     local viewer_pid=$!
     pids+=($viewer_pid)
@@ -121,10 +130,7 @@ run_dialog_case() {
         xdotool key ctrl+o
         if dialog=$(wait_window 30 '^Open Vindoro file$'); then
             check_inside "$name, open dialog" "$dialog"
-            if [ -n "$shots" ] && command -v import >/dev/null; then
-                sleep 0.5
-                import -window root "$shots/open-dialog-$name.png" 2>/dev/null
-            fi
+            screenshot "open-dialog-$name"
         else
             echo "FAIL  $name: no open dialog"
             failures=$((failures + 1))
