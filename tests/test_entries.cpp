@@ -941,11 +941,17 @@ void TestEntries::rowTallerThanTheViewScrolls()
     QVERIFY(shownRow >= 0);
     QVERIFY(moodsTable->rowHeight(shownRow) > moodsTable->viewport()->height());
     QScrollBar *bar = moodsTable->verticalScrollBar();
-    QTRY_VERIFY(bar->maximum() > 0);
-    bar->setValue(bar->maximum());
-    // The row's end is in view once scrolled to the end.
-    const int bottom = moodsTable->rowViewportPosition(shownRow) + moodsTable->rowHeight(shownRow);
-    QVERIFY2(bottom <= moodsTable->viewport()->height() + 1, qPrintable(QString::number(bottom)));
+    // The row's end comes into view once scrolled to the end, whenever the
+    // view has laid out its range (later on a slow machine).
+    auto endInView = [&] {
+        bar->setValue(bar->maximum());
+        return bar->maximum() > 0
+               && moodsTable->rowViewportPosition(shownRow) + moodsTable->rowHeight(shownRow)
+                      <= moodsTable->viewport()->height() + 1;
+    };
+    QTRY_VERIFY2(endInView(), qPrintable(u"%1 of %2 px scrolled, the row %3 px from the top"_s.arg(bar->value())
+                                             .arg(bar->maximum())
+                                             .arg(moodsTable->rowViewportPosition(shownRow))));
 }
 
 void TestEntries::filterIgnoresAccents()
