@@ -267,33 +267,30 @@ int main(int argc, char **argv)
             qFatal("the export did not load");
         while (!mainWindow.pagesReady())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const std::string suffix = "/" + std::to_string(years) + "years";
-        auto named = [&suffix](const char *name) { return std::string(name) + suffix; };
-        benchmark::RegisterBenchmark(named("fillEntries").c_str(), fillEntries)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark(named("fillEntries and first show of Moods").c_str(), fillAndShow)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark(named("moods: rows fitted again after a resize").c_str(), refitAfterResize)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(4);
-        benchmark::RegisterBenchmark(named("moods: show and scroll to the end").c_str(), showAndScroll)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark(named("moods: filter, keystroke by keystroke").c_str(), filterKeystrokes)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark(named("moods: a key right after the first show").c_str(), keyAfterFirstShow)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark(named("moods: sorted by Mood with a filter").c_str(), filteredSort)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(4);
-        benchmark::RegisterBenchmark(named("timeline: go to date").c_str(), goToDate)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+        // Each case by its name, with how many times it runs.
+        const struct {
+            const char *name;
+            void (*run)(benchmark::State &);
+            int iterations;
+            bool manualTime;
+        } cases[] = {
+            {"fillEntries", fillEntries, 3, false},
+            {"fillEntries and first show of Moods", fillAndShow, 3, false},
+            {"moods: rows fitted again after a resize", refitAfterResize, 4, true},
+            {"moods: show and scroll to the end", showAndScroll, 3, false},
+            {"moods: filter, keystroke by keystroke", filterKeystrokes, 3, false},
+            {"moods: a key right after the first show", keyAfterFirstShow, 3, false},
+            {"moods: sorted by Mood with a filter", filteredSort, 4, false},
+            {"timeline: go to date", goToDate, 10, false},
+        };
+        for (const auto &one : cases) {
+            auto *registered = benchmark::RegisterBenchmark(
+                                   (std::string(one.name) + "/" + std::to_string(years) + "years").c_str(), one.run)
+                                   ->Unit(benchmark::kMillisecond)
+                                   ->Iterations(one.iterations);
+            if (one.manualTime)
+                registered->UseManualTime();
+        }
         // A reporter of each run's own: the library's default one serves a single run.
         benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_None);
         benchmark::RunSpecifiedBenchmarks(&reporter);

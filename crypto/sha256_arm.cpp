@@ -43,11 +43,6 @@ SHA2_TARGET void compressArmv8Sha(State &state, const std::uint32_t *words)
     vst1q_u32(state.data() + 4, vaddq_u32(efgh, efghBefore));
 }
 
-void compressX86Sha(State &state, const std::uint32_t *words)
-{
-    compressPortable(state, words); // never chosen on this processor family
-}
-
 } // namespace Sha256Core
 
 #endif

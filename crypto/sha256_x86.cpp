@@ -52,11 +52,6 @@ __attribute__((target("sha,ssse3,sse4.1"))) void compressX86Sha(State &state, co
     _mm_storeu_si128(reinterpret_cast<__m128i *>(state.data() + 4), _mm_alignr_epi8(dchg, feba, 8));
 }
 
-void compressArmv8Sha(State &state, const std::uint32_t *words)
-{
-    compressPortable(state, words); // never chosen on this processor family
-}
-
 } // namespace Sha256Core
 
 #endif

@@ -144,19 +144,6 @@ void compressPortable(State &state, const std::uint32_t *words)
     state[7] += h;
 }
 
-#if !defined(__x86_64__) && !defined(__i386__) && !defined(__aarch64__)
-// A processor family without either engine: neither is ever chosen.
-void compressX86Sha(State &state, const std::uint32_t *words)
-{
-    compressPortable(state, words);
-}
-
-void compressArmv8Sha(State &state, const std::uint32_t *words)
-{
-    compressPortable(state, words);
-}
-#endif
-
 bool runs(Engine engine)
 {
     static const bool x86Sha = detectX86Sha();
@@ -185,14 +172,14 @@ Compression compression(Engine engine)
 {
     if (!runs(engine))
         return compressPortable;
-    switch (engine) {
-    case Engine::X86Sha:
+#if defined(__x86_64__) || defined(__i386__)
+    if (engine == Engine::X86Sha)
         return compressX86Sha;
-    case Engine::Armv8Sha:
+#endif
+#if defined(__aarch64__)
+    if (engine == Engine::Armv8Sha)
         return compressArmv8Sha;
-    case Engine::Portable:
-        break;
-    }
+#endif
     return compressPortable;
 }
 

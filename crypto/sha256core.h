@@ -25,9 +25,13 @@ enum class Engine { Portable, X86Sha, Armv8Sha };
 using Compression = void (*)(State &state, const std::uint32_t *words);
 
 void compressPortable(State &state, const std::uint32_t *words);
-// Only where built for the processor family; called only where runs() says so.
+// Only in a build for the processor family; called only where runs() says so.
+#if defined(__x86_64__) || defined(__i386__)
 void compressX86Sha(State &state, const std::uint32_t *words);
+#endif
+#if defined(__aarch64__)
 void compressArmv8Sha(State &state, const std::uint32_t *words);
+#endif
 
 // Whether this processor runs the engine; the portable one always.
 [[nodiscard]] bool runs(Engine engine);

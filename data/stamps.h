@@ -6,9 +6,9 @@
 #include <QTime>
 #include <QTimeZone>
 
-// A wall-clock time in UTC. Spelled as each version of the toolkit wants it:
-// its zone object is as light as the time spec only from 6.5 on, and the time
-// spec is deprecated in the newest.
+// A wall-clock time in UTC, written as each version of the toolkit wants it:
+// its zone object is as light as Qt::UTC only from 6.5 on, and Qt::UTC is
+// deprecated in the newest.
 [[nodiscard]] inline QDateTime utcStamp(const QDate &date, const QTime &time)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)

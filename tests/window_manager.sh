@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window under a real window manager (openbox in Xvfb), on the screens and
 # with the settings people have: the whole framed window, title bar and frame
-# included, lies inside the screen's work area, on the welcome page and with a
-# file open. The frame is read from the window manager (_NET_FRAME_EXTENTS)
+# included, lies inside the screen's work area, on the welcome page, its open
+# dialog too, and with a file open. The frame is read from the window manager (_NET_FRAME_EXTENTS)
 # and the window's place from the X server (xwininfo).
 # Usage: window_manager.sh VIEWER DEMO_FILE PASSWORD EXPECTED_TITLE [SCREENSHOT_DIR]
 # Exits 77 (skipped) where Xvfb, openbox, xdotool, xprop or xwininfo is missing.
@@ -80,9 +80,19 @@ run_case() {
     env "$@" "$viewer" >"$work/viewer.log" 2>&1 &
     local viewer_pid=$!
     pids+=($viewer_pid)
-    local id
+    local id dialog
     if id=$(wait_window 30 '^Vindoro Viewer$'); then
         check_inside "$name, welcome page" "$id"
+        # The open dialog too: the whole of it, buttons and fields, inside.
+        focus_window "$id"
+        xdotool key ctrl+o
+        if dialog=$(wait_window 30 '^Open Vindoro file$'); then
+            check_inside "$name, open dialog" "$dialog"
+            screenshot "open-dialog-$name"
+        else
+            echo "FAIL  $name: no open dialog"
+            failures=$((failures + 1))
+        fi
     else
         echo "FAIL  $name: no welcome page"
         xdotool search --name . getwindowname %@ 2>&1 | sed 's/^/  window: /'
@@ -95,7 +105,6 @@ run_case() {
     env "$@" "$viewer" "$demo" >"$work/viewer.log" 2>&1 &
     viewer_pid=$!
     pids+=($viewer_pid)
-    local dialog
     if dialog=$(wait_window 30 '^Password$'); then
         focus_window "$dialog"
         xdotool type --delay 15 "$password"
@@ -115,38 +124,9 @@ run_case() {
     start_work
 }
 
-# The open dialog on a small screen at a large scale: the whole dialog, its
-# buttons and fields too, inside the work area.
-run_dialog_case() {
-    local name=$1 screen=$2
-    shift 2
-    start_screen "$name" "$screen" || return
-    env "$@" "$viewer" >"$work/viewer.log" 2>&1 &
-    local viewer_pid=$!
-    pids+=($viewer_pid)
-    local id dialog
-    if id=$(wait_window 30 '^Vindoro Viewer$'); then
-        focus_window "$id"
-        xdotool key ctrl+o
-        if dialog=$(wait_window 30 '^Open Vindoro file$'); then
-            check_inside "$name, open dialog" "$dialog"
-            screenshot "open-dialog-$name"
-        else
-            echo "FAIL  $name: no open dialog"
-            failures=$((failures + 1))
-        fi
-    else
-        echo "FAIL  $name: no welcome page"
-        failures=$((failures + 1))
-    fi
-    kill "$viewer_pid" 2>/dev/null
-    wait "$viewer_pid" 2>/dev/null
-    stop_work
-    start_work
-}
-
-run_dialog_case dialog-scale-2 1366x768 QT_SCALE_FACTOR=2
-run_dialog_case dialog-scale-1.5 1280x720 QT_SCALE_FACTOR=1.5
+# A small screen at a large scale: the open dialog ran off it once.
+run_case 1366x768-scale-2 1366x768 QT_SCALE_FACTOR=2
+run_case 1280x720-scale-1.5 1280x720 QT_SCALE_FACTOR=1.5
 run_case 1280x720 1280x720 QT_SCALE_FACTOR=1
 run_case 1366x768 1366x768 QT_SCALE_FACTOR=1
 run_case scale-1.25 1366x768 QT_SCALE_FACTOR=1.25

@@ -1,7 +1,6 @@
 #include "app/platform/filenames.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
