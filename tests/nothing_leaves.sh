@@ -61,10 +61,15 @@ close_file() {
 
 open_dialog() {
     local welcome
-    welcome=$(wait_window 10 '^Vindoro Viewer$') || { echo "FAIL: no welcome page"; exit 1; }
-    focus_window "$welcome"
-    xdotool key --window "$welcome" ctrl+o
-    chooser=$(wait_window 30 '^Open Vindoro file$') || { echo "FAIL: File > Open showed no dialog"; xdotool search --name . getwindowname %@ 2>/dev/null | sed "s/^/  window: /"; tail -5 "$work/viewer.log"; exit 1; }
+    # Under the tracer a key sent while the window is still settling after a
+    # close can go astray: the window is found and asked again.
+    for _ in 1 2 3; do
+        welcome=$(wait_window 10 '^Vindoro Viewer$') || { echo "FAIL: no welcome page"; exit 1; }
+        focus_window "$welcome"
+        xdotool key --window "$welcome" ctrl+o
+        chooser=$(wait_window 10 '^Open Vindoro file$') && break
+    done
+    [ -n "${chooser:-}" ] && xdotool search --onlyvisible --name '^Open Vindoro file$' >/dev/null 2>&1 || { echo "FAIL: File > Open showed no dialog"; xdotool search --name . getwindowname %@ 2>/dev/null | sed "s/^/  window: /"; tail -5 "$work/viewer.log"; exit 1; }
     focus_window "$chooser"
 }
 
