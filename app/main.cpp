@@ -29,7 +29,7 @@ int main(int argc, char **argv)
             return 0;
         }
     }
-    keepNothing();
+    static_cast<void>(keepNothing());
     Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VIEWER_DESKTOP_ID));
     QCoreApplication::setApplicationName(QStringLiteral("Vindoro Viewer"));

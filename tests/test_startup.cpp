@@ -188,17 +188,29 @@ void TestStartup::coreDumpsForbidden()
 
 // The toolkit's file dialog saves the folders it showed when it goes; after
 // keepNothing nothing reaches the user's configuration folder, and the
-// desktop's own chooser is never made.
+// desktop's own chooser is never made. The INI store is moved on every
+// system; the native one only where it is made of files.
 void TestStartup::nothingKept()
 {
     QTemporaryDir config;
     QVERIFY(config.isValid());
     // Before the first settings of the process, which fix where they live.
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    keepNothing();
+    const bool everyStoreMoved = keepNothing();
 #ifndef Q_OS_MACOS
     QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
 #endif
+    {
+        QSettings ini(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QtProject"));
+        ini.setValue(QStringLiteral("FileDialog/lastVisited"), QDir::homePath());
+        ini.sync();
+        QCOMPARE(ini.status(), QSettings::AccessError);
+    }
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    QVERIFY(!everyStoreMoved);
+    QSKIP("The registry and the preferences cannot be moved; the viewer shows no dialog that writes there");
+#else
+    QVERIFY(everyStoreMoved);
     {
         QFileDialog dialog(nullptr, QStringLiteral("Open"), QDir::tempPath());
         dialog.setDirectory(QDir::homePath());
@@ -208,6 +220,7 @@ void TestStartup::nothingKept()
     settings.sync();
     QCOMPARE(settings.status(), QSettings::AccessError);
     QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+#endif
 }
 
 void TestStartup::fileOpenBeforeWindow()

@@ -14,6 +14,11 @@ class QWidget;
 // attaching to it, where the system allows a program to refuse them.
 [[nodiscard]] bool forbidCoreDumps();
 
+// A path beneath which no file or folder can ever be made, whoever runs the
+// program: beneath a device (/dev/null), or beneath the program's own file
+// on Windows, which has no such device path.
+[[nodiscard]] QString pathWhereNothingCanBe();
+
 // The window is not part of any saved state of the application that the
 // system would write and restore at the next start (macOS). True where done,
 // and where the system keeps no such state.
@@ -23,6 +28,14 @@ class QWidget;
 // program with windows has none of its own on Windows. True where printing
 // reaches one.
 bool attachToParentConsole();
+
+// The files the viewer was asked to open are in no list of recent
+// documents the system keeps for the program (macOS's Recent Items and the
+// Dock's menu, to which the system adds what Finder opens with it). The
+// desktop's own record of what was opened through it (Finder's Recents, a
+// file's date of last opening) is the desktop's, written before the viewer
+// runs: no program can keep it out. True where the program's list is empty.
+[[nodiscard]] bool keepOutOfRecentDocuments();
 
 // Gives the memory freed after a file is prepared (the decrypted text, the
 // steps of building the tables) back to the system, where the allocator

@@ -22,6 +22,12 @@ bool forbidCoreDumps()
     return done;
 }
 
+QString pathWhereNothingCanBe()
+{
+    // A device, which is no folder and never becomes one.
+    return QStringLiteral("/dev/null");
+}
+
 bool attachToParentConsole()
 {
     return true;
@@ -31,6 +37,13 @@ bool keepWindowOutOfSavedState(QWidget *)
 {
     // Desktops here keep no state of a program's windows but their own
     // session, which a program is not part of unless it asks to be.
+    return true;
+}
+
+bool keepOutOfRecentDocuments()
+{
+    // The viewer adds nothing to the desktop's recent files: it shows none of
+    // the desktop's file choosers, which would.
     return true;
 }
 

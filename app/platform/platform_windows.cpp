@@ -5,21 +5,69 @@
 
 #include <QDir>
 #include <QStorageInfo>
+#include <QtGlobal>
 
 #include <malloc.h>
+#include <stdlib.h>
 
 #include <windows.h>
 
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace {
 
-// A crash ends the process at once, before Windows Error Reporting can take
-// a dump of its memory and keep it, or send it.
-LONG WINAPI endWithoutReport(EXCEPTION_POINTERS *)
+// Every way this process can end in a crash ends it at once, before Windows
+// Error Reporting can take a dump of its memory (which holds the decrypted
+// data) and keep it or send it. Excluding the program from reporting
+// (WerAddExcludedApplication) would write to the user's registry, and the
+// viewer writes nothing.
+[[noreturn]] void endWithoutReport()
 {
     TerminateProcess(GetCurrentProcess(), 3);
-    return EXCEPTION_EXECUTE_HANDLER;
+    // TerminateProcess does not return for the calling process.
+    for (;;) {
+    }
+}
+
+// An access violation, a stack overflow, any exception nobody handles.
+LONG WINAPI endOnUnhandledException(EXCEPTION_POINTERS *)
+{
+    endWithoutReport();
+}
+
+// abort() (and std::terminate, which calls it) raises SIGABRT first; without
+// the runtime's report flag it would otherwise still report the fault.
+void endOnAbort(int)
+{
+    endWithoutReport();
+}
+
+// The C runtime's checks of the arguments of its own functions, and a call
+// of a pure virtual function: both go straight to Error Reporting otherwise.
+void endOnInvalidParameter(const wchar_t *, const wchar_t *, const wchar_t *, unsigned, uintptr_t)
+{
+    endWithoutReport();
+}
+
+void endOnPureCall()
+{
+    endWithoutReport();
+}
+
+// The toolkit's fatal messages end in RaiseFailFastException, which passes
+// every handler above and goes to Error Reporting: the process ends here,
+// once the message has been printed, before the toolkit gets there.
+QtMessageHandler previousHandler = nullptr;
+
+void endOnFatalMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (previousHandler)
+        previousHandler(type, context, message);
+    if (type == QtFatalMsg)
+        endWithoutReport();
 }
 
 } // namespace
@@ -29,17 +77,38 @@ bool forbidCoreDumps()
     // No dialog for a crash or a missing drive, which could leave the
     // process waiting with the data in memory.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
-    SetUnhandledExceptionFilter(endWithoutReport);
-    // Error Reporting's exclusion of the program (WerAddExcludedApplication)
-    // is not used: it is kept in the user's registry, and the viewer writes
-    // nothing. Without its interface, reporting still asks nobody; looked up
-    // in kernel32, where every Windows the toolkit runs on has it.
+    SetUnhandledExceptionFilter(endOnUnhandledException);
+    _set_abort_behavior(0, _WRITE_ABORT_MSG | _CALL_REPORTFAULT);
+    std::signal(SIGABRT, endOnAbort);
+    _set_invalid_parameter_handler(endOnInvalidParameter);
+    _set_purecall_handler(endOnPureCall);
+    previousHandler = qInstallMessageHandler(endOnFatalMessage);
+    // What still reaches Error Reporting is a fail-fast raised by the system
+    // itself (a corrupted heap, a stack buffer overrun), which no process
+    // can intercept: its report then holds no heap, where the data is.
+    // WerSetFlags is looked up in kernel32, where every Windows the toolkit
+    // runs on has it.
     using SetFlags = HRESULT(WINAPI *)(DWORD);
-    constexpr DWORD WER_FAULT_REPORTING_NO_UI_FLAG = 0x20;
+    constexpr DWORD WER_FAULT_REPORTING_FLAG_NOHEAP_VALUE = 1;
     const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
     const auto setFlags =
         kernel ? reinterpret_cast<SetFlags>(reinterpret_cast<void *>(GetProcAddress(kernel, "WerSetFlags"))) : nullptr;
-    return setFlags && SUCCEEDED(setFlags(WER_FAULT_REPORTING_NO_UI_FLAG));
+    return setFlags && SUCCEEDED(setFlags(WER_FAULT_REPORTING_FLAG_NOHEAP_VALUE));
+}
+
+QString pathWhereNothingCanBe()
+{
+    // The program's own file: a file is no folder, and it is there for as
+    // long as the program runs.
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length == 0)
+            return QStringLiteral("NUL");
+        if (length < path.size())
+            return QString::fromWCharArray(path.data(), int(length));
+        path.resize(path.size() * 2);
+    }
 }
 
 bool attachToParentConsole()
@@ -52,6 +121,13 @@ bool attachToParentConsole()
 
 bool keepWindowOutOfSavedState(QWidget *)
 {
+    return true;
+}
+
+bool keepOutOfRecentDocuments()
+{
+    // The file type is NoRecentDocs: Explorer adds none of its files to Recent
+    // or the Jump List, and the viewer adds nothing itself.
     return true;
 }
 

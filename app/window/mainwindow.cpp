@@ -266,6 +266,9 @@ void MainWindow::chooseFile()
 
 void MainWindow::openFile(const QString &path)
 {
+    // Whatever comes of it: where the system noted the file as it was asked
+    // to open it (from Finder), the note goes.
+    static_cast<void>(keepOutOfRecentDocuments());
     QByteArray content;
     FileProblem problem = FileProblem::None;
     switch (readWholeFile(path, MAX_FILE_SIZE, &content, &problem)) {

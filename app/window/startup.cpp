@@ -1,5 +1,6 @@
 #include "app/window/startup.h"
 
+#include "app/platform/platform.h"
 #include "app/window/mainwindow.h"
 
 #include <QCoreApplication>
@@ -21,16 +22,21 @@ void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator 
         QCoreApplication::installTranslator(&toolkit);
 }
 
-void keepNothing()
+bool keepNothing()
 {
 #ifndef Q_OS_MACOS
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 #endif
-    // Beneath a device, which is no folder and never becomes one, whoever
-    // runs the program: not even root can create a file there.
-    const QString nowhere = QStringLiteral("/dev/null");
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, nowhere);
+    const QString nowhere = pathWhereNothingCanBe();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // The native store there is the registry or the preferences, which no
+    // path moves.
+    return false;
+#else
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    return true;
+#endif
 }
 
 QString commandLineAnswer(const QStringList &arguments)

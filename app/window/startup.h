@@ -20,14 +20,18 @@ void installCatalogues(const QLocale &locale, QTranslator &program, QTranslator 
                        const QString &englishFile = ENGLISH_CATALOGUE);
 
 // Keeps the toolkit from writing on the viewer's behalf, before any dialog
-// exists. Its file dialog keeps the folders it showed (the history, the last
-// one visited) in the user's settings: those are read from and written to a
-// place where no file can ever be, so reading finds nothing and writing fails
-// before any file is touched. The desktop's own file chooser (GTK's, made as
-// soon as the toolkit's dialog is) adds the chosen file to the desktop's list
-// of recent files and makes folders of its own: the toolkit's dialogs are used
-// instead, except on macOS.
-void keepNothing();
+// exists. Its dialogs keep what they showed (the file dialog its folders,
+// the colour dialog its colours) in the user's settings: those are read from
+// and written to a place where no file can ever be, so reading finds nothing
+// and writing fails before any file is touched. The desktop's own file
+// chooser (GTK's, made as soon as the toolkit's dialog is) adds the chosen
+// file to the desktop's list of recent files and makes folders of its own:
+// the toolkit's dialogs are used instead, except on macOS.
+// True where every store of settings is moved so. False on Windows and
+// macOS, whose native store (the registry, the preferences) cannot be moved:
+// there nothing is kept because the viewer shows none of the toolkit's
+// dialogs that keep settings (its open dialog is its own).
+[[nodiscard]] bool keepNothing();
 
 // What "--help" and "--version" print, or nothing for every other first
 // argument, which is the file to open.
