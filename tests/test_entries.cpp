@@ -2,6 +2,7 @@
 
 #include "app/dialogs/textreader.h"
 #include "app/entries/entriescolumns.h"
+#include "app/entries/linewidths.h"
 #include "app/entries/rowfitter.h"
 #include "app/window/mainwindow.h"
 #include "data/textlayout.h"
@@ -139,6 +140,8 @@ private slots:
     void rowsFitTheShownWidths();
     void notesColumnReadable_data();
     void notesColumnReadable();
+    void lineWidthsNeverBelowTheLayouts_data();
+    void lineWidthsNeverBelowTheLayouts();
     void rowHeightsAsTheToolkitSizesThem();
     void sortedWhileMeasuredAhead();
     void columnsAsWideAsTheirWidestCell();
@@ -506,6 +509,51 @@ void TestEntries::notesColumnReadable()
     const int plain = moods->rowHeight(2);
     QVERIFY2(moods->rowHeight(0) > 5 * plain, "the long note wraps");
     QVERIFY2(moods->rowHeight(1) > 5 * plain, "the run without a space wraps");
+}
+
+// A text found to fit its column by its summed width must fit it as laid
+// out, or its row is cut: the summed width is never below the layout's, and
+// is the layout's where the line is laid out (another script, a mark).
+void TestEntries::lineWidthsNeverBelowTheLayouts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("laidOut");
+    QTest::newRow("kerned capitals") << u"AVATAR To Wa Ty LT"_s << false;
+    QTest::newRow("ligatures") << u"office fluffy affix"_s << false;
+    QTest::newRow("accents precomposed") << u"Café Ångström Łódź ŒŸ"_s << false;
+    QTest::newRow("digits and separators") << u"2026-01-05 10:45 100 %"_s << false;
+    QTest::newRow("punctuation") << u"\"Yes,\" (maybe) – fine; 1/2… ok?"_s << false;
+    QTest::newRow("combining mark") << u"Cafe\u0301 noe\u0308l"_s << true;
+    QTest::newRow("right to left") << u"مرحبا بالعالم"_s << true;
+    QTest::newRow("emoji") << u"good day 🌤️ 👩‍👩‍👧"_s << true;
+    QTest::newRow("soft hyphen") << u"Stimmungs\u00adtagebuch"_s << true;
+}
+
+void TestEntries::lineWidthsNeverBelowTheLayouts()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, laidOut);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.7);
+    QFont italic = QApplication::font();
+    italic.setItalic(true);
+    for (const QFont &font : {QApplication::font(), bold, italic}) {
+        LineWidths widths(font);
+        const qreal layout = QFontMetricsF(font).horizontalAdvance(line);
+        // Twice: the second from what the first measured.
+        for (int pass = 0; pass < 2; ++pass) {
+            const qreal width = widths.width(line);
+            if (laidOut)
+                QCOMPARE(width, layout);
+            else
+                QVERIFY2(width >= layout - 1e-9,
+                         qPrintable(u"%1 < %2 in %3"_s.arg(width).arg(layout).arg(font.toString())));
+        }
+        // Each word alone, as a cell of its own.
+        for (const QString &word : line.split(QLatin1Char(' ')))
+            QVERIFY(widths.width(word) >= QFontMetricsF(font).horizontalAdvance(word) - 1e-9);
+    }
 }
 
 void TestEntries::rowHeightsAsTheToolkitSizesThem()

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QDeadlineTimer>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyle>
@@ -23,6 +22,7 @@ void RowMeasure::forgetFont()
     byPlace.clear();
     dateShapes.clear();
     numberShapes.clear();
+    lineWidths.reset();
     widest.clear();
     breaks.clear();
     widestRow.clear();
@@ -263,9 +263,12 @@ RowMeasure::Shape RowMeasure::shapeOf(const QString &text)
     return *it;
 }
 
-RowMeasure::Shape RowMeasure::measured(const QString &text) const
+RowMeasure::Shape RowMeasure::measured(const QString &text)
 {
-    const QFontMetricsF metrics(table->font());
+    // Wider than it is, a text that fits is laid out by the view, which then
+    // finds it one line high: only one taken as fitting must fit.
+    if (!lineWidths)
+        lineWidths.emplace(table->font());
     Shape shape;
     // The delegate shows a line feed as a line separator.
     if (text.contains(QLatin1Char('\n')) || text.contains(QChar::LineSeparator)) {
@@ -273,9 +276,9 @@ RowMeasure::Shape RowMeasure::measured(const QString &text) const
         const QStringList lines = text.split(lineBreak);
         shape.lines = int(lines.size());
         for (const QString &line : lines)
-            shape.width = std::max(shape.width, metrics.horizontalAdvance(line));
+            shape.width = std::max(shape.width, lineWidths->width(line));
     } else {
-        shape.width = metrics.horizontalAdvance(text);
+        shape.width = lineWidths->width(text);
     }
     shape.id = int(shapes.size());
     return shape;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/entries/linewidths.h"
+
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class QTableView;
 class QVariant;
@@ -70,7 +74,7 @@ private:
     struct Shape {
         int id = -1; // one per distinct text
         int lines = 1;
-        qreal width = 0; // of the widest line, as the text layout measures it
+        qreal width = 0; // of the widest line, never less than the layout's (LineWidths)
     };
 
     // The lines of a row, or 0 for a row with a cell that may wrap; such a
@@ -101,7 +105,7 @@ private:
     // only owner the value asked for) is found by what it says: kept by
     // place, every new one would stay here.
     Shape shapeOf(const QString &text);
-    [[nodiscard]] Shape measured(const QString &text) const;
+    [[nodiscard]] Shape measured(const QString &text);
 
     QTableView *table;
     Columns columnWidths;
@@ -113,6 +117,7 @@ private:
     QHash<const QChar *, Kept> byPlace;
     QHash<qint64, Shape> dateShapes;
     QHash<qint64, Shape> numberShapes;
+    std::optional<LineWidths> lineWidths;
     QHash<int, int> heightForLines;
     QList<qreal> widest;
     QList<bool> breaks;
