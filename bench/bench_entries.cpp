@@ -251,6 +251,9 @@ void goToDate(benchmark::State &state)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A person's locale, not the build machine's C: its short times show no
+    // seconds, as a person's do.
+    qputenv("LC_ALL", "en_US.UTF-8");
     QApplication app(argc, argv);
     MainWindow mainWindow;
     mainWindow.resize(1180, 800);

@@ -225,6 +225,9 @@ int waitedOpen(const QString &path, bool toEntries)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A person's locale, not the build machine's C: its short times show no
+    // seconds, as a person's do.
+    qputenv("LC_ALL", "en_US.UTF-8");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     if (argc >= 3 && QByteArray(argv[1]) == "--waited")

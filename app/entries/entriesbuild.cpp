@@ -24,6 +24,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <limits>
 
 struct EntriesBuild::StampColumns {
     EntriesColumn day;
@@ -60,11 +61,24 @@ public:
         return pool.cached(percents, value,
                            [&] { return locale.toString(double(value), 'f', 0) + QStringLiteral(" %"); });
     }
+    // A short time shows minutes, in some locales seconds: times of one
+    // minute (or second) are one text, made once.
+    const QString shortTimeFormat = locale.timeFormat(QLocale::ShortFormat);
+    const int timeStep = shortTimeFormat.contains(QLatin1Char('z'))   ? 1
+                         : shortTimeFormat.contains(QLatin1Char('s')) ? 1000
+                                                                      : 60000;
+    [[nodiscard]] int timeKey(const QDateTime &stamp) const { return stamp.time().msecsSinceStartOfDay() / timeStep; }
     const QString &shortTime(const QDateTime &stamp)
     {
-        const QTime time = stamp.time();
-        return pool.cached(times, time.msecsSinceStartOfDay(),
-                           [&] { return locale.toString(time, QLocale::ShortFormat); });
+        return pool.cached(times, timeKey(stamp), [&] { return locale.toString(stamp.time(), shortTimeFormat); });
+    }
+    // "08:30 (45 min)", one text for all the activities of that time and
+    // length.
+    QHash<QPair<QString, int>, QString> timesWithMinutes;
+    const QString &timeWithMinutes(const QString &time, int duration)
+    {
+        return pool.cached(timesWithMinutes, qMakePair(time, duration),
+                           [&] { return time + QLatin1Char(' ') + minutes.arg(duration); });
     }
     const QString &number(int value)
     {
@@ -82,21 +96,24 @@ namespace {
 // in its column; the note sorts and reads whole as written.
 EntriesColumn notesColumn(const QString &header, std::function<const QString &(int)> notes)
 {
-    EntriesColumn column{header, nullptr, EntriesColumn::Order::Text, nullptr, nullptr};
+    EntriesColumn column{header, nullptr, EntriesColumn::Order::Text, nullptr, nullptr, nullptr};
     column.shown = [notes](int record) { return QVariant(withLineBreaks(notes(record), MAX_UNBROKEN_NOTE_RUN)); };
     column.text = [notes](int record) { return notes(record); };
+    // A note looks as its text: found by where the record keeps it, so that
+    // its breaks are made once, not for every look at its cell.
+    column.look = [notes](int record) { return qint64(reinterpret_cast<quintptr>(notes(record).constData())); };
     return column;
 }
 
 EntriesColumn textColumn(const QString &header, std::function<QString(int)> text)
 {
-    return {header, [text](int record) { return QVariant(text(record)); }, EntriesColumn::Order::Text, nullptr,
+    return {header, [text](int record) { return QVariant(text(record)); }, EntriesColumn::Order::Text, nullptr, nullptr,
             nullptr};
 }
 
 EntriesColumn numberColumn(const QString &header, std::function<QVariant(int)> shown, std::function<qint64(int)> number)
 {
-    return {header, std::move(shown), EntriesColumn::Order::Number, std::move(number), nullptr};
+    return {header, std::move(shown), EntriesColumn::Order::Number, std::move(number), nullptr, nullptr};
 }
 
 QTableView *createTable(EntriesModel *model)
@@ -181,14 +198,15 @@ void EntriesBuild::plan(const QString &name, const QList<EntriesColumn> &columns
         std::all_of(columns.cbegin(), columns.cend(), [](const EntriesColumn &column) { return bool(column.shown); }));
     QTableView *table = createTable(new EntriesModel(columns, records));
     made.push_back({table, name, dayColumn});
-    // As QTableView::resizeColumnsToContents, a column at a time: each is as
-    // wide as its header or the widest of the cells the view samples.
-    for (int column = 0; column < int(columns.size()); ++column) {
-        steps.push_back([table, column](const QDeadlineTimer &) {
-            table->resizeColumnToContents(column);
-            return true;
-        });
-    }
+    // Each column as wide as its header here; as wide as its widest cell
+    // once its texts are measured, below. Sizing them as the view would
+    // lays out a thousand cells a column.
+    steps.push_back([table](const QDeadlineTimer &) {
+        QHeaderView *header = table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            header->resizeSection(column, header->sectionSizeHint(column));
+        return true;
+    });
     steps.push_back([table, notes](const QDeadlineTimer &) {
         if (notes)
             keepNotesColumnFitted(table);
@@ -204,10 +222,14 @@ void EntriesBuild::plan(const QString &name, const QList<EntriesColumn> &columns
 EntriesBuild::StampColumns EntriesBuild::stampColumns(const std::function<const QDateTime &(int)> &stamp) const
 {
     const std::shared_ptr<EntriesTexts> cells = texts;
-    return {numberColumn(
-                tr("Day"), [stamp](int record) { return QVariant(stamp(record).date()); },
-                [stamp](int record) { return stamp(record).toMSecsSinceEpoch(); }),
-            textColumn(tr("Time"), [stamp, cells](int record) { return cells->shortTime(stamp(record)); })};
+    StampColumns columns{
+        numberColumn(
+            tr("Day"), [stamp](int record) { return QVariant(stamp(record).date()); },
+            [stamp](int record) { return stamp(record).toMSecsSinceEpoch(); }),
+        textColumn(tr("Time"), [stamp, cells](int record) { return cells->shortTime(stamp(record)); })};
+    columns.day.look = [stamp](int record) { return stamp(record).date().toJulianDay(); };
+    columns.time.look = [stamp, cells](int record) { return qint64(cells->timeKey(stamp(record))); };
+    return columns;
 }
 
 void EntriesBuild::planMoods()
@@ -232,6 +254,8 @@ void EntriesBuild::planMoods()
     columns[MoodTable::StressColumn] = numberColumn(
         tr("Stress"), [mood, cells](int record) { return QVariant(cells->percent(mood(record).stress)); },
         [mood](int record) { return mood(record).stress; });
+    for (int column : {MoodTable::MoodColumn, MoodTable::EnergyColumn, MoodTable::StressColumn})
+        columns[column].look = columns.at(column).number;
     for (int scale = 0; scale < scaleCount; ++scale) {
         const QString name = scales.at(scale);
         columns[MoodTable::scaleColumn(scale)] = textColumn(name, [mood, cells, name](int record) {
@@ -243,6 +267,15 @@ void EntriesBuild::planMoods()
             }
             return text ? *text : QString();
         });
+        // A yes or no, a number, or nothing.
+        columns[MoodTable::scaleColumn(scale)].look = [mood, name](int record) -> qint64 {
+            qint64 key = std::numeric_limits<qint64>::min();
+            for (const ScaleValue &value : mood(record).scales) {
+                if (value.name == name)
+                    key = value.isYesNo() ? (qint64(1) << 40) + qint64(value.value != 0) : qint64(value.value);
+            }
+            return key;
+        };
     }
     if (data.notesShared)
         columns[MoodTable::notesColumn(scaleCount)] =
@@ -266,15 +299,25 @@ void EntriesBuild::planTriggers()
         stampColumns([trigger](int record) -> const QDateTime & { return trigger(record).stamp; });
     columns[TriggerTable::DayColumn] = stamp.day;
     columns[TriggerTable::TimeColumn] = stamp.time;
-    columns[TriggerTable::TriggersColumn] = textColumn(tr("Triggers"), [trigger](int record) {
-        QStringList items;
-        for (const TriggerItem &item : trigger(record).items)
-            items << QStringLiteral("%1 %2").arg(isolated(item.name), QString::number(item.intensity));
-        return items.join(QStringLiteral(", "));
+    // Made once a record, as a row is first measured or shown, and kept
+    // as long as the table is.
+    auto listed = std::make_shared<std::vector<QString>>(data.triggers.size());
+    columns[TriggerTable::TriggersColumn] = textColumn(tr("Triggers"), [trigger, listed](int record) {
+        QString &text = listed->at(size_t(record));
+        if (text.isNull()) {
+            QStringList items;
+            for (const TriggerItem &item : trigger(record).items)
+                items << QStringLiteral("%1 %2").arg(isolated(item.name), QString::number(item.intensity));
+            text = items.join(QStringLiteral(", "));
+            if (text.isNull())
+                text = QLatin1String("");
+        }
+        return text;
     });
     columns[TriggerTable::StrongestColumn] = numberColumn(
         tr("Strongest"), [strongest](int record) { return QVariant(strongest(record)); },
         [strongest](int record) { return qint64(strongest(record)); });
+    columns[TriggerTable::StrongestColumn].look = columns.at(TriggerTable::StrongestColumn).number;
     if (data.notesShared)
         columns[TriggerTable::NotesColumn] =
             notesColumn(tr("Notes"), [trigger](int record) -> const QString & { return trigger(record).notes; });
@@ -286,8 +329,12 @@ void EntriesBuild::planActivities()
     const ExportData *shown = &data;
     const std::shared_ptr<EntriesTexts> cells = texts;
     auto activity = [shown](int record) -> const Activity & { return shown->activities.at(record); };
-    EntriesColumn day{tr("Day"), [activity](int record) { return QVariant(activity(record).day); },
-                      EntriesColumn::Order::Text, nullptr, nullptr};
+    EntriesColumn day{tr("Day"),
+                      [activity](int record) { return QVariant(activity(record).day); },
+                      EntriesColumn::Order::Text,
+                      nullptr,
+                      nullptr,
+                      nullptr};
     // Within a day, an activity without a time sorts after every timed one.
     day.text = [activity](int record) {
         const Activity &entry = activity(record);
@@ -298,10 +345,9 @@ void EntriesBuild::planActivities()
     columns[ActivityTable::DayColumn] = day;
     columns[ActivityTable::TimeColumn] = textColumn(tr("Time"), [activity, cells](int record) {
         const Activity &entry = activity(record);
-        QString time = entry.time;
-        if (!time.isEmpty() && entry.duration > 0)
-            time += QLatin1Char(' ') + cells->minutes.arg(entry.duration);
-        return time;
+        if (entry.time.isEmpty() || entry.duration <= 0)
+            return entry.time;
+        return cells->timeWithMinutes(entry.time, entry.duration);
     });
     columns[ActivityTable::ActivityColumn] =
         textColumn(tr("Activity"), [activity](int record) { return activity(record).name; });
@@ -310,6 +356,9 @@ void EntriesBuild::planActivities()
         [activity](int record) { return activity(record).cost; });
     columns[ActivityTable::DoneColumn] = textColumn(
         tr("Done"), [activity, cells](int record) { return activity(record).done ? cells->yes : cells->no; });
+    columns[ActivityTable::DayColumn].look = [activity](int record) { return activity(record).day.toJulianDay(); };
+    columns[ActivityTable::EnergyColumn].look = columns.at(ActivityTable::EnergyColumn).number;
+    columns[ActivityTable::DoneColumn].look = [activity](int record) { return qint64(activity(record).done); };
     plan(tr("Energy plan"), columns, int(data.activities.size()), false, ActivityTable::DayColumn);
 }
 
@@ -339,6 +388,11 @@ void EntriesBuild::planRoutines()
         const Day &day = days->at(size_t(record));
         return cells->stepsOf.arg(cells->number(day.done), day.stepCount);
     });
+    columns[RoutineTable::DayColumn].look = columns.at(RoutineTable::DayColumn).number;
+    columns[RoutineTable::StepsColumn].look = [days](int record) {
+        const Day &day = days->at(size_t(record));
+        return qint64(day.done) << 32 | qint64(day.routine->steps.size());
+    };
     plan(tr("Routines"), columns, int(days->size()), false, RoutineTable::DayColumn);
 }
 

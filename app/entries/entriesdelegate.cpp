@@ -41,8 +41,13 @@ void EntriesDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
 QString EntriesDelegate::displayText(const QVariant &value, const QLocale &locale) const
 {
-    if (value.userType() == QMetaType::QDate)
-        return Analysis::shortDate(value.toDate(), locale);
+    if (value.userType() == QMetaType::QDate) {
+        if (dateFormat.isEmpty() || dateLocale != locale) {
+            dateLocale = locale;
+            dateFormat = Analysis::shortDateFormat(locale);
+        }
+        return locale.toString(value.toDate(), dateFormat);
+    }
     return QStyledItemDelegate::displayText(value, locale);
 }
 

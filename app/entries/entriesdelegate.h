@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QStyledItemDelegate>
 
 // Draws an entries table's cells as the style does, and the cell the
@@ -20,4 +21,10 @@ public:
 
     // The colour of the frame on a row of this background.
     [[nodiscard]] static QColor frameColour(const QPalette &palette, const QColor &row);
+
+private:
+    // The locale's short date with four-digit years, made once per locale:
+    // every painted day and every day measured asks for it.
+    mutable QLocale dateLocale;
+    mutable QString dateFormat;
 };

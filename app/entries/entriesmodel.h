@@ -22,6 +22,10 @@ struct EntriesColumn {
     // The key where it is not what the cell shows.
     std::function<qint64(int record)> number;
     std::function<QString(int record)> text;
+    // Where what the cell shows is given by a number (a day, a time of day,
+    // a percent): that number, so that cells of one look are found as one
+    // without making their texts.
+    std::function<qint64(int record)> look;
 };
 
 // The rows of an Entries table, a record each, read from the records as the
@@ -45,6 +49,16 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The number that gives the cell's look, where its column has one.
+    [[nodiscard]] bool look(int row, int column, qint64 *key) const
+    {
+        const std::function<qint64(int)> &of = columns.at(column).look;
+        if (!of)
+            return false;
+        *key = of(rows[size_t(row)]);
+        return true;
+    }
 
 private:
     // A cell lays its text out whole each time it is painted; a text longer

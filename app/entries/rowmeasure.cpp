@@ -1,9 +1,11 @@
 #include "app/entries/rowmeasure.h"
 
+#include "app/entries/entriesmodel.h"
 #include "app/entries/slices.h"
 
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyle>
@@ -23,6 +25,7 @@ void RowMeasure::forgetFont()
     dateShapes.clear();
     numberShapes.clear();
     lineWidths.reset();
+    lookShapes.clear();
     widest.clear();
     breaks.clear();
     widestRow.clear();
@@ -110,7 +113,7 @@ bool RowMeasure::measureColumns(const QDeadlineTimer &deadline)
     const int rows = table->model()->rowCount();
     while (measuredRows < rows) {
         for (int c = 0; c < columns; ++c) {
-            const Shape shape = cellShape(measuredRows, c);
+            const Shape shape = lookedUpShape(measuredRows, c);
             breaks[c] = breaks.at(c) || shape.lines > 1;
             if (shape.width > widest.at(c)) {
                 widest[c] = shape.width;
@@ -137,10 +140,21 @@ void RowMeasure::widenToWidestCells()
     // As QTableView::sizeHintForColumn counts a cell: the delegate's hint
     // and the grid line. The cell with the widest text has the widest hint.
     const int grid = table->showGrid() ? 1 : 0;
+    const QFontMetricsF metrics(table->font());
+    static const QRegularExpression lineBreak(QStringLiteral("[\n\u2028]"));
     for (int c = 0; c < int(widestRow.size()) - 1; ++c) {
         if (header->isSectionHidden(c) || model->rowCount() == 0)
             continue;
-        const int wanted = table->sizeHintForIndex(model->index(widestRow.at(c), c)).width() + grid;
+        // The widest is the widest by measures never below the layout's:
+        // another cell may be wider as laid out, by its kerning, but never
+        // wider than that measure. The column is as wide as the delegate
+        // makes the widest laid out, and the difference on top.
+        const QModelIndex widestCell = model->index(widestRow.at(c), c);
+        qreal laidOut = 0;
+        for (const QString &line : cellText(widestRow.at(c), c).split(lineBreak))
+            laidOut = std::max(laidOut, metrics.horizontalAdvance(line));
+        const int wanted = table->sizeHintForIndex(widestCell).width() + grid
+                           + int(std::ceil(std::max<qreal>(0, widest.at(c) - laidOut)));
         if (wanted > header->sectionSize(c))
             header->resizeSection(c, wanted);
     }
@@ -163,7 +177,7 @@ RowMeasure::RowShape RowMeasure::rowShape(int row)
     RowShape shape;
     int wrapping = 0;
     for (int c : std::as_const(tallColumns)) {
-        const Shape cell = cellShape(row, c);
+        const Shape cell = lookedUpShape(row, c);
         // The layout breaks a line only when it is wider than the room.
         if (cell.width > fittedFor.at(c)) {
             ++wrapping;
@@ -231,6 +245,27 @@ RowMeasure::Shape RowMeasure::cellShape(int row, int column)
     default:
         return shapeOf(displayed(value));
     }
+}
+
+RowMeasure::Shape RowMeasure::lookedUpShape(int row, int column)
+{
+    const auto *entries = qobject_cast<const EntriesModel *>(table->model());
+    qint64 key = 0;
+    if (!entries || !entries->look(row, column, &key))
+        return cellShape(row, column);
+    if (lookShapes.size() != entries->columnCount())
+        lookShapes = QList<QHash<qint64, Shape>>(entries->columnCount());
+    QHash<qint64, Shape> &known = lookShapes[column];
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, cellShape(row, column));
+    return *it;
+}
+
+QString RowMeasure::cellText(int row, int column) const
+{
+    const QVariant value = table->model()->index(row, column).data(Qt::DisplayRole);
+    return value.userType() == QMetaType::QString ? *static_cast<const QString *>(value.constData()) : displayed(value);
 }
 
 QString RowMeasure::displayed(const QVariant &value) const

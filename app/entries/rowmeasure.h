@@ -96,7 +96,11 @@ private:
     // they are; any other value (a date, a number) as the delegate shows it,
     // a date as the locale's short date for example, once per distinct value.
     Shape cellShape(int row, int column);
+    // The same, found by the number that gives the cell's look where its
+    // column has one (EntriesColumn::look), without making its text.
+    Shape lookedUpShape(int row, int column);
     [[nodiscard]] QString displayed(const QVariant &value) const;
+    [[nodiscard]] QString cellText(int row, int column) const;
     Shape shapeFor(QHash<qint64, Shape> &known, qint64 key, const QVariant &value);
     // The cells share their texts (a time, a percent, a name, a note written
     // again are one text), so a text is first found by where it is kept,
@@ -118,6 +122,7 @@ private:
     QHash<qint64, Shape> dateShapes;
     QHash<qint64, Shape> numberShapes;
     std::optional<LineWidths> lineWidths;
+    QList<QHash<qint64, Shape>> lookShapes;
     QHash<int, int> heightForLines;
     QList<qreal> widest;
     QList<bool> breaks;
