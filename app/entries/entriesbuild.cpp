@@ -329,18 +329,24 @@ void EntriesBuild::planActivities()
     const ExportData *shown = &data;
     const std::shared_ptr<EntriesTexts> cells = texts;
     auto activity = [shown](int record) -> const Activity & { return shown->activities.at(record); };
-    EntriesColumn day{tr("Day"),
-                      [activity](int record) { return QVariant(activity(record).day); },
-                      EntriesColumn::Order::Text,
-                      nullptr,
-                      nullptr,
-                      nullptr};
-    // Within a day, an activity without a time sorts after every timed one.
-    day.text = [activity](int record) {
-        const Activity &entry = activity(record);
-        return entry.day.toString(Qt::ISODate) + QLatin1Char(' ')
-               + (entry.time.isEmpty() ? QStringLiteral("99:99") : entry.time);
-    };
+    // By day, then by the time as written; within a day an activity without
+    // a time sorts after every timed one. The times are ranked once, so that
+    // the sort compares numbers.
+    auto ranks = std::make_shared<QHash<QString, qint64>>();
+    const QString untimed = QStringLiteral("99:99");
+    for (const Activity &entry : std::as_const(data.activities))
+        ranks->insert(entry.time.isEmpty() ? untimed : entry.time, 0);
+    QStringList times = ranks->keys();
+    std::sort(times.begin(), times.end());
+    for (qsizetype rank = 0; rank < times.size(); ++rank)
+        ranks->insert(times.at(rank), rank);
+    const qint64 timeCount = std::max<qint64>(1, times.size());
+    EntriesColumn day = numberColumn(
+        tr("Day"), [activity](int record) { return QVariant(activity(record).day); },
+        [activity, ranks, untimed, timeCount](int record) {
+            const Activity &entry = activity(record);
+            return entry.day.toJulianDay() * timeCount + ranks->value(entry.time.isEmpty() ? untimed : entry.time);
+        });
     QList<EntriesColumn> columns(ActivityTable::ColumnCount);
     columns[ActivityTable::DayColumn] = day;
     columns[ActivityTable::TimeColumn] = textColumn(tr("Time"), [activity, cells](int record) {
