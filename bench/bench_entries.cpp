@@ -208,6 +208,11 @@ void filteredSort(benchmark::State &state)
     entries->setCurrentIndex(0);
     auto *table = static_cast<QTableView *>(entries->currentWidget());
     field->setText(QStringLiteral("walked"));
+    // Where no case before read the table, the filter reads it first, in
+    // slices: the sort is measured once the rows are filtered.
+    auto *count = window->findChild<QLabel *>(QStringLiteral("filterCount"));
+    while (count->text().isEmpty())
+        QCoreApplication::processEvents();
     table->repaint();
     int shown = 0;
     for (int row = 0; row < table->model()->rowCount(); ++row)

@@ -4,6 +4,7 @@
 
 #include "app/accessibility/announcement.h"
 #include "app/entries/entriescolumns.h"
+#include "app/entries/entriesmodel.h"
 #include "app/entries/slices.h"
 
 #include <QAction>
@@ -275,9 +276,17 @@ void EntriesFilter::apply()
     } else {
         const RowTexts &texts = known[table].texts;
         const QStringMatcher matcher(needle);
+        const auto *entries = qobject_cast<const EntriesModel *>(model);
+        // A text typed on: a row that did not hold what was typed before
+        // does not hold more of it, and stays hidden unread.
+        const QString before = appliedText.value(table);
+        const bool narrower = !before.isEmpty() && needle.startsWith(before);
         matching = 0;
         for (int row = 0; row < rows; ++row) {
-            const auto rowText = texts.constFind(model->index(row, 0).data(RecordRole).toInt());
+            if (narrower && table->isRowHidden(row))
+                continue;
+            const int record = entries ? entries->record(row) : model->index(row, 0).data(RecordRole).toInt();
+            const auto rowText = texts.constFind(record);
             const bool match = rowText != texts.constEnd() && matchesAtWordStart(*rowText, needle, matcher);
             matching += match ? 1 : 0;
             if (table->isRowHidden(row) == match)

@@ -50,6 +50,9 @@ public:
                        int role = Qt::EditRole) override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    // The record a row shows.
+    [[nodiscard]] int record(int row) const { return rows[size_t(row)]; }
+
     // The number that gives the cell's look, where its column has one.
     [[nodiscard]] bool look(int row, int column, qint64 *key) const
     {
