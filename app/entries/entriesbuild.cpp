@@ -330,23 +330,33 @@ void EntriesBuild::planActivities()
     const std::shared_ptr<EntriesTexts> cells = texts;
     auto activity = [shown](int record) -> const Activity & { return shown->activities.at(record); };
     // By day, then by the time as written; within a day an activity without
-    // a time sorts after every timed one. The times are ranked once, so that
-    // the sort compares numbers.
-    auto ranks = std::make_shared<QHash<QString, qint64>>();
-    const QString untimed = QStringLiteral("99:99");
-    for (const Activity &entry : std::as_const(data.activities))
-        ranks->insert(entry.time.isEmpty() ? untimed : entry.time, 0);
-    QStringList times = ranks->keys();
-    std::sort(times.begin(), times.end());
-    for (qsizetype rank = 0; rank < times.size(); ++rank)
-        ranks->insert(times.at(rank), rank);
-    const qint64 timeCount = std::max<qint64>(1, times.size());
+    // a time sorts after every timed one. Each record's place among the
+    // distinct (day, time) pairs is found once, so that the sort compares
+    // numbers; records of one day and time stay equal, as their texts were.
+    auto places = std::make_shared<std::vector<qint64>>();
+    {
+        const QString untimed = QStringLiteral("99:99");
+        QHash<QString, qint64> ranks;
+        for (const Activity &entry : std::as_const(data.activities))
+            ranks.insert(entry.time.isEmpty() ? untimed : entry.time, 0);
+        QStringList times = ranks.keys();
+        std::sort(times.begin(), times.end());
+        for (qsizetype rank = 0; rank < times.size(); ++rank)
+            ranks.insert(times.at(rank), rank);
+        std::vector<std::pair<qint64, qint64>> keys;
+        keys.reserve(size_t(data.activities.size()));
+        for (const Activity &entry : std::as_const(data.activities))
+            keys.emplace_back(entry.day.toJulianDay(), ranks.value(entry.time.isEmpty() ? untimed : entry.time));
+        std::vector<std::pair<qint64, qint64>> distinct = keys;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        places->reserve(keys.size());
+        for (const auto &key : keys)
+            places->push_back(std::lower_bound(distinct.cbegin(), distinct.cend(), key) - distinct.cbegin());
+    }
     EntriesColumn day = numberColumn(
         tr("Day"), [activity](int record) { return QVariant(activity(record).day); },
-        [activity, ranks, untimed, timeCount](int record) {
-            const Activity &entry = activity(record);
-            return entry.day.toJulianDay() * timeCount + ranks->value(entry.time.isEmpty() ? untimed : entry.time);
-        });
+        [places](int record) { return places->at(size_t(record)); });
     QList<EntriesColumn> columns(ActivityTable::ColumnCount);
     columns[ActivityTable::DayColumn] = day;
     columns[ActivityTable::TimeColumn] = textColumn(tr("Time"), [activity, cells](int record) {
@@ -397,7 +407,8 @@ void EntriesBuild::planRoutines()
     columns[RoutineTable::DayColumn].look = columns.at(RoutineTable::DayColumn).number;
     columns[RoutineTable::StepsColumn].look = [days](int record) {
         const Day &day = days->at(size_t(record));
-        return qint64(day.done) << 32 | qint64(day.routine->steps.size());
+        // Both halves as unsigned bits: a count read from a file may be negative.
+        return qint64(quint64(quint32(day.done)) << 32 | quint32(day.routine->steps.size()));
     };
     plan(tr("Routines"), columns, int(days->size()), false, RoutineTable::DayColumn);
 }
