@@ -116,6 +116,43 @@ EntriesColumn numberColumn(const QString &header, std::function<QVariant(int)> s
     return {header, std::move(shown), EntriesColumn::Order::Number, std::move(number), nullptr, nullptr};
 }
 
+// A number column whose cell shows its number (a percent, a mood, a day):
+// the number gives the cell's look too.
+EntriesColumn shownNumberColumn(const QString &header, std::function<QVariant(int)> shown,
+                                std::function<qint64(int)> number)
+{
+    EntriesColumn column = numberColumn(header, std::move(shown), number);
+    column.look = std::move(number);
+    return column;
+}
+
+// Each activity's place among the distinct (day, time) pairs, in order: by
+// day, then by the time as written, an activity without a time after every
+// timed one of its day. Activities of one day and time share a place.
+std::vector<qint64> dayAndTimePlaces(const QList<Activity> &activities)
+{
+    const QString untimed = QStringLiteral("99:99");
+    QHash<QString, qint64> ranks;
+    for (const Activity &entry : activities)
+        ranks.insert(entry.time.isEmpty() ? untimed : entry.time, 0);
+    QStringList times = ranks.keys();
+    std::sort(times.begin(), times.end());
+    for (qsizetype rank = 0; rank < times.size(); ++rank)
+        ranks.insert(times.at(rank), rank);
+    std::vector<std::pair<qint64, qint64>> keys;
+    keys.reserve(size_t(activities.size()));
+    for (const Activity &entry : activities)
+        keys.emplace_back(entry.day.toJulianDay(), ranks.value(entry.time.isEmpty() ? untimed : entry.time));
+    std::vector<std::pair<qint64, qint64>> distinct = keys;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<qint64> places;
+    places.reserve(keys.size());
+    for (const auto &key : keys)
+        places.push_back(std::lower_bound(distinct.cbegin(), distinct.cend(), key) - distinct.cbegin());
+    return places;
+}
+
 QTableView *createTable(EntriesModel *model)
 {
     auto *table = new EntriesTable(model);
@@ -243,19 +280,17 @@ void EntriesBuild::planMoods()
     const StampColumns stamp = stampColumns([mood](int record) -> const QDateTime & { return mood(record).stamp; });
     columns[MoodTable::DayColumn] = stamp.day;
     columns[MoodTable::TimeColumn] = stamp.time;
-    columns[MoodTable::MoodColumn] = numberColumn(
+    columns[MoodTable::MoodColumn] = shownNumberColumn(
         tr("Mood"), [mood, cells](int record) { return QVariant(cells->emotionName(mood(record).emotion)); },
         [mood](int record) { return mood(record).emotion; });
     //: "Energy" is a column of the Moods table (the energy felt, in percent), of the Energy plan
     //: table (an activity's energy cost in units) and a series of the chart: one word for all three.
-    columns[MoodTable::EnergyColumn] = numberColumn(
+    columns[MoodTable::EnergyColumn] = shownNumberColumn(
         tr("Energy"), [mood, cells](int record) { return QVariant(cells->percent(mood(record).energy)); },
         [mood](int record) { return mood(record).energy; });
-    columns[MoodTable::StressColumn] = numberColumn(
+    columns[MoodTable::StressColumn] = shownNumberColumn(
         tr("Stress"), [mood, cells](int record) { return QVariant(cells->percent(mood(record).stress)); },
         [mood](int record) { return mood(record).stress; });
-    for (int column : {MoodTable::MoodColumn, MoodTable::EnergyColumn, MoodTable::StressColumn})
-        columns[column].look = columns.at(column).number;
     for (int scale = 0; scale < scaleCount; ++scale) {
         const QString name = scales.at(scale);
         columns[MoodTable::scaleColumn(scale)] = textColumn(name, [mood, cells, name](int record) {
@@ -314,10 +349,9 @@ void EntriesBuild::planTriggers()
         }
         return text;
     });
-    columns[TriggerTable::StrongestColumn] = numberColumn(
+    columns[TriggerTable::StrongestColumn] = shownNumberColumn(
         tr("Strongest"), [strongest](int record) { return QVariant(strongest(record)); },
         [strongest](int record) { return qint64(strongest(record)); });
-    columns[TriggerTable::StrongestColumn].look = columns.at(TriggerTable::StrongestColumn).number;
     if (data.notesShared)
         columns[TriggerTable::NotesColumn] =
             notesColumn(tr("Notes"), [trigger](int record) -> const QString & { return trigger(record).notes; });
@@ -329,31 +363,9 @@ void EntriesBuild::planActivities()
     const ExportData *shown = &data;
     const std::shared_ptr<EntriesTexts> cells = texts;
     auto activity = [shown](int record) -> const Activity & { return shown->activities.at(record); };
-    // By day, then by the time as written; within a day an activity without
-    // a time sorts after every timed one. Each record's place among the
-    // distinct (day, time) pairs is found once, so that the sort compares
-    // numbers; records of one day and time stay equal, as their texts were.
-    auto places = std::make_shared<std::vector<qint64>>();
-    {
-        const QString untimed = QStringLiteral("99:99");
-        QHash<QString, qint64> ranks;
-        for (const Activity &entry : std::as_const(data.activities))
-            ranks.insert(entry.time.isEmpty() ? untimed : entry.time, 0);
-        QStringList times = ranks.keys();
-        std::sort(times.begin(), times.end());
-        for (qsizetype rank = 0; rank < times.size(); ++rank)
-            ranks.insert(times.at(rank), rank);
-        std::vector<std::pair<qint64, qint64>> keys;
-        keys.reserve(size_t(data.activities.size()));
-        for (const Activity &entry : std::as_const(data.activities))
-            keys.emplace_back(entry.day.toJulianDay(), ranks.value(entry.time.isEmpty() ? untimed : entry.time));
-        std::vector<std::pair<qint64, qint64>> distinct = keys;
-        std::sort(distinct.begin(), distinct.end());
-        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-        places->reserve(keys.size());
-        for (const auto &key : keys)
-            places->push_back(std::lower_bound(distinct.cbegin(), distinct.cend(), key) - distinct.cbegin());
-    }
+    // Sorted by numbers, not by a text made for every record; records of
+    // one day and time stay equal, as their texts were.
+    auto places = std::make_shared<std::vector<qint64>>(dayAndTimePlaces(data.activities));
     EntriesColumn day = numberColumn(
         tr("Day"), [activity](int record) { return QVariant(activity(record).day); },
         [places](int record) { return places->at(size_t(record)); });
@@ -367,13 +379,12 @@ void EntriesBuild::planActivities()
     });
     columns[ActivityTable::ActivityColumn] =
         textColumn(tr("Activity"), [activity](int record) { return activity(record).name; });
-    columns[ActivityTable::EnergyColumn] = numberColumn(
+    columns[ActivityTable::EnergyColumn] = shownNumberColumn(
         tr("Energy"), [activity](int record) { return QVariant(activity(record).cost); },
         [activity](int record) { return activity(record).cost; });
     columns[ActivityTable::DoneColumn] = textColumn(
         tr("Done"), [activity, cells](int record) { return activity(record).done ? cells->yes : cells->no; });
     columns[ActivityTable::DayColumn].look = [activity](int record) { return activity(record).day.toJulianDay(); };
-    columns[ActivityTable::EnergyColumn].look = columns.at(ActivityTable::EnergyColumn).number;
     columns[ActivityTable::DoneColumn].look = [activity](int record) { return qint64(activity(record).done); };
     plan(tr("Energy plan"), columns, int(data.activities.size()), false, ActivityTable::DayColumn);
 }
@@ -395,7 +406,7 @@ void EntriesBuild::planRoutines()
     }
     const std::shared_ptr<EntriesTexts> cells = texts;
     QList<EntriesColumn> columns(RoutineTable::ColumnCount);
-    columns[RoutineTable::DayColumn] = numberColumn(
+    columns[RoutineTable::DayColumn] = shownNumberColumn(
         tr("Day"), [days](int record) { return QVariant(days->at(size_t(record)).day); },
         [days](int record) { return days->at(size_t(record)).day.toJulianDay(); });
     columns[RoutineTable::RoutineColumn] =
@@ -404,7 +415,6 @@ void EntriesBuild::planRoutines()
         const Day &day = days->at(size_t(record));
         return cells->stepsOf.arg(cells->number(day.done), day.stepCount);
     });
-    columns[RoutineTable::DayColumn].look = columns.at(RoutineTable::DayColumn).number;
     columns[RoutineTable::StepsColumn].look = [days](int record) {
         const Day &day = days->at(size_t(record));
         // Both halves as unsigned bits: a count read from a file may be negative.

@@ -59,7 +59,7 @@ public:
         const std::function<qint64(int)> &of = columns.at(column).look;
         if (!of)
             return false;
-        *key = of(rows[size_t(row)]);
+        *key = of(record(row));
         return true;
     }
 

@@ -12,6 +12,30 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+namespace {
+
+// The width of a text's widest line, each line measured by width(); the
+// delegate shows a line feed as a line separator.
+template <typename Width>
+qreal widestLine(const QString &text, Width width, int *lines = nullptr)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator)) {
+        if (lines)
+            *lines = 1;
+        return width(text);
+    }
+    static const QRegularExpression lineBreak(QStringLiteral("[\n\u2028]"));
+    const QStringList split = text.split(lineBreak);
+    if (lines)
+        *lines = int(split.size());
+    qreal widest = 0;
+    for (const QString &line : split)
+        widest = std::max(widest, width(line));
+    return widest;
+}
+
+} // namespace
+
 RowMeasure::RowMeasure(QTableView *measured, Columns columns)
     : table(measured)
     , columnWidths(columns)
@@ -141,7 +165,6 @@ void RowMeasure::widenToWidestCells()
     // and the grid line. The cell with the widest text has the widest hint.
     const int grid = table->showGrid() ? 1 : 0;
     const QFontMetricsF metrics(table->font());
-    static const QRegularExpression lineBreak(QStringLiteral("[\n\u2028]"));
     for (int c = 0; c < int(widestRow.size()) - 1; ++c) {
         if (header->isSectionHidden(c) || model->rowCount() == 0)
             continue;
@@ -150,9 +173,8 @@ void RowMeasure::widenToWidestCells()
         // wider than that measure. The column is as wide as the delegate
         // makes the widest laid out, and the difference on top.
         const QModelIndex widestCell = model->index(widestRow.at(c), c);
-        qreal laidOut = 0;
-        for (const QString &line : cellText(widestRow.at(c), c).split(lineBreak))
-            laidOut = std::max(laidOut, metrics.horizontalAdvance(line));
+        const qreal laidOut = widestLine(cellText(widestRow.at(c), c),
+                                         [&metrics](const QString &line) { return metrics.horizontalAdvance(line); });
         const int wanted = table->sizeHintForIndex(widestCell).width() + grid
                            + int(std::ceil(std::max<qreal>(0, widest.at(c) - laidOut)));
         if (wanted > header->sectionSize(c))
@@ -305,16 +327,8 @@ RowMeasure::Shape RowMeasure::measured(const QString &text)
     if (!lineWidths)
         lineWidths.emplace(table->font());
     Shape shape;
-    // The delegate shows a line feed as a line separator.
-    if (text.contains(QLatin1Char('\n')) || text.contains(QChar::LineSeparator)) {
-        static const QRegularExpression lineBreak(QStringLiteral("[\n\u2028]"));
-        const QStringList lines = text.split(lineBreak);
-        shape.lines = int(lines.size());
-        for (const QString &line : lines)
-            shape.width = std::max(shape.width, lineWidths->width(line));
-    } else {
-        shape.width = lineWidths->width(text);
-    }
+    shape.width = widestLine(
+        text, [this](const QString &line) { return lineWidths->width(line); }, &shape.lines);
     shape.id = int(shapes.size());
     return shape;
 }
