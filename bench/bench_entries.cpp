@@ -2,6 +2,7 @@
 // building the tables, showing the Moods table and scrolling it to its end,
 // the filter key by key, a sort with a filter that leaves few rows.
 
+#include "app/entries/entriesmodel.h"
 #include "app/window/mainwindow.h"
 #include "crypto/cryptolibrary.h"
 #include "tools/exportwriter.h"
@@ -28,6 +29,28 @@ namespace {
 
 const QString PASSWORD = QStringLiteral("tide-lamp-9");
 MainWindow *window = nullptr;
+
+// Runs the event loop a pass at a time for a while: the longest pass, and
+// when the last pass that did work (over a millisecond) ended, from start.
+struct Passes {
+    double longest = 0;
+    double settled = 0;
+};
+
+Passes passesFor(const QElapsedTimer &since, int milliseconds)
+{
+    Passes passes;
+    QElapsedTimer pass;
+    while (since.elapsed() < milliseconds) {
+        pass.start();
+        QCoreApplication::processEvents();
+        const double took = double(pass.nsecsElapsed()) / 1e6;
+        passes.longest = std::max(passes.longest, took);
+        if (took > 1)
+            passes.settled = double(since.nsecsElapsed()) / 1e6;
+    }
+    return passes;
+}
 
 void fillEntries(benchmark::State &state)
 {
@@ -144,16 +167,20 @@ void filterKeystrokes(benchmark::State &state)
         QTimer::singleShot(300, &looking, &QEventLoop::quit);
         looking.exec();
         state.ResumeTiming();
-        double longest = 0;
+        Passes worst;
         const QString word = QStringLiteral("walked");
         for (qsizetype typed = 1; typed <= word.size() + 1; ++typed) {
-            QElapsedTimer timer;
-            timer.start();
+            QElapsedTimer since;
+            since.start();
             field->setText(typed <= word.size() ? word.left(typed) : QString());
             table->viewport()->repaint();
-            longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
+            const double key = double(since.nsecsElapsed()) / 1e6;
+            const Passes passes = passesFor(since, 150);
+            worst.longest = std::max({worst.longest, key, passes.longest});
+            worst.settled = std::max({worst.settled, key, passes.settled});
         }
-        state.counters["longest_step_ms"] = longest;
+        state.counters["longest_pass_ms"] = worst.longest;
+        state.counters["settled_ms"] = worst.settled;
         state.counters["rows"] = table->model()->rowCount();
     }
 }
@@ -179,22 +206,48 @@ void keyAfterFirstShow(benchmark::State &state)
         entries->setCurrentIndex(0);
         static_cast<QTableView *>(entries->currentWidget())->repaint();
         state.ResumeTiming();
-        QElapsedTimer whole;
-        whole.start();
-        QElapsedTimer pass;
-        pass.start();
+        QElapsedTimer since;
+        since.start();
         field->setText(QStringLiteral("w"));
-        longest = std::max(longest, double(pass.nsecsElapsed()) / 1e6);
-        while (!count->text().contains(QLatin1Char('/')) && !count->text().contains(QStringLiteral(" of "))) {
-            pass.restart();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            longest = std::max(longest, double(pass.nsecsElapsed()) / 1e6);
-        }
-        settled = std::max(settled, double(whole.nsecsElapsed()) / 1e6);
+        const double key = double(since.nsecsElapsed()) / 1e6;
+        const Passes passes = passesFor(since, 500);
+        if (!count->text().contains(QStringLiteral(" of ")))
+            qFatal("the filter did not apply");
+        longest = std::max({longest, key, passes.longest});
+        settled = std::max({settled, key, passes.settled});
     }
     state.counters["longest_pass_ms"] = longest;
     state.counters["settled_ms"] = settled;
     field->clear();
+}
+
+// The Moods table shown for the first time, its tables built and measured
+// ahead as an open leaves them: the show's own pass, the longest pass after
+// it, and when the work it started ended.
+void firstShow(benchmark::State &state)
+{
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabs"));
+    auto *entries = window->findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
+    Passes worst;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tabs->setCurrentIndex(0);
+        window->fillEntries();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer since;
+        since.start();
+        tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
+        entries->setCurrentIndex(0);
+        static_cast<QTableView *>(entries->currentWidget())->repaint();
+        const double shown = double(since.nsecsElapsed()) / 1e6;
+        const Passes passes = passesFor(since, 500);
+        worst.longest = std::max({worst.longest, shown, passes.longest});
+        worst.settled = std::max({worst.settled, shown, passes.settled});
+    }
+    state.counters["longest_pass_ms"] = worst.longest;
+    state.counters["settled_ms"] = worst.settled;
 }
 
 // Sorting the Moods table by its Mood column, down and up, with a filter that
@@ -214,21 +267,24 @@ void filteredSort(benchmark::State &state)
     while (count->text().isEmpty())
         QCoreApplication::processEvents();
     table->repaint();
-    int shown = 0;
-    for (int row = 0; row < table->model()->rowCount(); ++row)
-        shown += table->isRowHidden(row) ? 0 : 1;
-    double longest = 0;
+    const int shown = table->model()->rowCount();
+    const int records = static_cast<const EntriesModel *>(table->model())->recordCount();
+    Passes worst;
     Qt::SortOrder order = Qt::AscendingOrder;
     for (auto _ : state) {
         order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-        QElapsedTimer timer;
-        timer.start();
+        QElapsedTimer since;
+        since.start();
         table->sortByColumn(2, order);
         table->viewport()->repaint();
-        longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
+        const double sorted = double(since.nsecsElapsed()) / 1e6;
+        const Passes passes = passesFor(since, 150);
+        worst.longest = std::max({worst.longest, sorted, passes.longest});
+        worst.settled = std::max({worst.settled, sorted, passes.settled});
     }
-    state.counters["longest_step_ms"] = longest;
-    state.counters["shown_share"] = double(shown) / std::max(1, table->model()->rowCount());
+    state.counters["longest_pass_ms"] = worst.longest;
+    state.counters["settled_ms"] = worst.settled;
+    state.counters["shown_share"] = double(shown) / std::max(1, records);
     field->clear();
     table->sortByColumn(0, Qt::DescendingOrder);
 }
@@ -285,6 +341,7 @@ int main(int argc, char **argv)
             {"fillEntries", fillEntries, 3, false},
             {"fillEntries and first show of Moods", fillAndShow, 3, false},
             {"moods: rows fitted again after a resize", refitAfterResize, 4, true},
+            {"moods: first show", firstShow, 3, false},
             {"moods: show and scroll to the end", showAndScroll, 3, false},
             {"moods: filter, keystroke by keystroke", filterKeystrokes, 3, false},
             {"moods: a key right after the first show", keyAfterFirstShow, 3, false},

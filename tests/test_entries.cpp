@@ -797,9 +797,8 @@ void TestEntries::filter()
     const QStringList all = shownRows(filtered, column);
     field->setText(text);
     QCOMPARE(shownRows(filtered, column), localeTimes(shown));
-    QCOMPARE(count->text(),
-             shown.isEmpty() ? QStringLiteral("No entries match \u201c%1\u201d").arg(text)
-                             : QStringLiteral("%1 of %2 entries").arg(shown.size()).arg(filtered->model()->rowCount()));
+    QCOMPARE(count->text(), shown.isEmpty() ? QStringLiteral("No entries match \u201c%1\u201d").arg(text)
+                                            : QStringLiteral("%1 of %2 entries").arg(shown.size()).arg(all.size()));
     field->clear();
     QCOMPARE(shownRows(filtered, column), all);
     QCOMPARE(count->text(), QString());

@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +21,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -80,8 +81,8 @@ EntriesFilter::EntriesFilter(QTabWidget *shownTables)
     });
     connect(tables, &QTabWidget::currentChanged, this, &EntriesFilter::apply);
     connect(&ahead, &QTimer::timeout, this, &EntriesFilter::readAhead);
-    unread.setSingleShot(true);
-    connect(&unread, &QTimer::timeout, this, &EntriesFilter::apply);
+    more.setSingleShot(true);
+    connect(&more, &QTimer::timeout, this, &EntriesFilter::matchSome);
 }
 
 // Said when the field is emptied (Escape, or the last character deleted):
@@ -92,7 +93,8 @@ QString EntriesFilter::everyEntryShown() const
     if (!table || !input->text().trimmed().isEmpty())
         return QString();
     //: Said by a screen reader when the filter is emptied; %1 is the number of rows of the shown table.
-    return tr("All %1 entries").arg(QLocale().toString(table->model()->rowCount()));
+    const auto *entries = qobject_cast<const EntriesModel *>(table->model());
+    return tr("All %1 entries").arg(QLocale().toString(entries ? entries->recordCount() : table->model()->rowCount()));
 }
 
 QString EntriesFilter::folded(const QString &text)
@@ -143,6 +145,7 @@ void EntriesFilter::tablesRebuilt()
 {
     known.clear();
     appliedText.clear();
+    matching = Matching();
     for (int i = 0; i < tables->count(); ++i) {
         if (auto *table = qobject_cast<QTableView *>(tables->widget(i)))
             watch(table);
@@ -150,63 +153,71 @@ void EntriesFilter::tablesRebuilt()
     apply();
 }
 
+QString EntriesFilter::foldedCell(Reading &reading, const QTableView *table, int record, int column) const
+{
+    const auto *entries = static_cast<const EntriesModel *>(table->model());
+    const QVariant value = entries->cell(record, column, Qt::DisplayRole);
+    if (value.userType() == QMetaType::QString) {
+        // The text as the entry holds it, where the cell shows it otherwise
+        // (a note with breaks in its long runs, or only its beginning): the
+        // cell's key of text. Each distinct text is folded once.
+        const QVariant key = entries->cell(record, column, SortKeyRole);
+        const QString &text =
+            *static_cast<const QString *>((key.userType() == QMetaType::QString ? key : value).constData());
+        auto it = reading.foldedTexts.constFind(text);
+        if (it == reading.foldedTexts.constEnd())
+            it = reading.foldedTexts.insert(text, folded(text));
+        return *it;
+    }
+    // Other values as the view shows them (a day in the locale's short form).
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(table->itemDelegate());
+    const QLocale locale = table->locale();
+    const QString shown = folded(delegate ? delegate->displayText(value, locale) : value.toString());
+    // A day also as the locale writes it short: "3/4/2026" and "3/4/26"
+    // both find it.
+    if (value.userType() == QMetaType::QDate)
+        return shown + QChar(0x1f) + folded(locale.toString(value.toDate(), QLocale::ShortFormat));
+    return shown;
+}
+
 bool EntriesFilter::readSome(QTableView *table, const QDeadlineTimer &deadline)
 {
     Reading &reading = known[table];
     if (reading.complete)
         return true;
-    // Shown texts as the view shows them (a day in the locale's short form);
-    // each distinct text is folded once.
-    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(table->itemDelegate());
-    const QLocale locale = table->locale();
-    auto foldedText = [&reading](const QString &text) -> const QString & {
-        auto it = reading.foldedTexts.constFind(text);
-        if (it == reading.foldedTexts.constEnd())
-            it = reading.foldedTexts.insert(text, folded(text));
-        return *it;
-    };
-    const QAbstractItemModel *model = table->model();
-    const int rows = model->rowCount();
-    const int columns = model->columnCount();
-    while (reading.nextRow < rows) {
-        const int row = reading.nextRow++;
-        const int record = model->index(row, 0).data(RecordRole).toInt();
-        if (reading.texts.contains(record))
-            continue;
+    const auto *entries = static_cast<const EntriesModel *>(table->model());
+    const int records = entries->recordCount();
+    const int columns = entries->columnCount();
+    if (reading.texts.size() != size_t(records)) {
+        reading.texts.assign(size_t(records), QString());
+        reading.byLook = QList<QHash<qint64, QString>>(columns);
+    }
+    while (reading.nextRecord < records) {
+        const int record = reading.nextRecord++;
         QString joined;
         for (int column = 0; column < columns; ++column) {
-            const QModelIndex item = model->index(row, column);
-            const QVariant value = item.data(Qt::DisplayRole);
-            if (value.userType() == QMetaType::QString) {
-                // The text as the entry holds it, where the cell shows it
-                // otherwise (a note with breaks in its long runs, or only its
-                // beginning): the cell's key of text.
-                const QVariant key = item.data(SortKeyRole);
-                const QVariant &text = key.userType() == QMetaType::QString ? key : value;
-                joined += foldedText(*static_cast<const QString *>(text.constData()));
-            } else if (value.userType() == QMetaType::QDate) {
-                const qint64 day = value.toDate().toJulianDay();
-                auto it = reading.days.constFind(day);
-                // As shown, with its four-digit year, and as the locale
-                // writes it short: "3/4/2026" and "3/4/26" both find it.
-                if (it == reading.days.constEnd())
-                    it = reading.days.insert(
-                        day, folded(delegate ? delegate->displayText(value, locale) : value.toString()) + QChar(0x1f)
-                                 + folded(locale.toString(value.toDate(), QLocale::ShortFormat)));
+            // Cells of one look have one text: found by that number, without
+            // making the text again.
+            qint64 look = 0;
+            if (entries->lookOfRecord(record, column, &look)) {
+                QHash<qint64, QString> &byLook = reading.byLook[column];
+                auto it = byLook.constFind(look);
+                if (it == byLook.constEnd())
+                    it = byLook.insert(look, foldedCell(reading, table, record, column));
                 joined += *it;
             } else {
-                joined += folded(delegate ? delegate->displayText(value, locale) : value.toString());
+                joined += foldedCell(reading, table, record, column);
             }
             // No match runs from one cell into the next.
             joined += QChar(0x1f);
         }
-        reading.texts.insert(record, joined);
-        if (row % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired())
+        reading.texts[size_t(record)] = std::move(joined);
+        if (record % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired())
             return false;
     }
     reading.complete = true;
     reading.foldedTexts.clear();
-    reading.days.clear();
+    reading.byLook.clear();
     return true;
 }
 
@@ -219,13 +230,8 @@ void EntriesFilter::watch(QTableView *table)
         known.remove(table);
         appliedText.remove(table);
         watched.remove(table);
-    });
-    // A sort moves rows half-way through the reading: it walks the rows again
-    // from the first, passing over those it has read.
-    connect(table->model(), &QAbstractItemModel::layoutChanged, this, [this, table] {
-        auto it = known.find(table);
-        if (it != known.end() && !it->complete)
-            it->nextRow = 0;
+        if (matching.table == table)
+            matching = Matching();
     });
     table->installEventFilter(this);
 }
@@ -234,7 +240,8 @@ void EntriesFilter::readAhead()
 {
     // The shown table only: another one is read once it is shown.
     auto *current = qobject_cast<QTableView *>(tables->currentWidget());
-    if (current && current->isVisible() && !readSome(current, QDeadlineTimer(READ_AHEAD_SLICE_MS)))
+    if (current && current->isVisible() && qobject_cast<const EntriesModel *>(current->model())
+        && !readSome(current, QDeadlineTimer(READ_AHEAD_SLICE_MS)))
         return;
     ahead.stop();
 }
@@ -242,72 +249,97 @@ void EntriesFilter::readAhead()
 void EntriesFilter::apply()
 {
     auto *table = qobject_cast<QTableView *>(tables->currentWidget());
-    const QString text = input->text();
-    if (!table) {
+    auto *entries = table ? qobject_cast<EntriesModel *>(table->model()) : nullptr;
+    if (!entries) {
+        matching = Matching();
+        more.stop();
         count->clear();
         return;
     }
-    const QString needle = folded(text.trimmed());
-    // A table not read yet (a key typed right after its first showing) is
-    // read in slices first, the keys still answered between them.
-    if (!needle.isEmpty() && !readSome(table, QDeadlineTimer(APPLY_SLICE_MS))) {
-        unread.start(0);
+    const QString typed = input->text().trimmed();
+    const QString needle = folded(typed);
+    if (matching.table == table && matching.needle == needle) {
+        matching.typed = typed; // already under way
         return;
     }
-    unread.stop();
-    const QAbstractItemModel *model = table->model();
-    const int rows = model->rowCount();
-    int matching = rows;
-    // A row hidden or shown with the header's updates on recomputes where
-    // every row starts, once per row: with them off, once for all.
-    QHeaderView *header = table->verticalHeader();
-    const bool updating = header->updatesEnabled();
-    header->setUpdatesEnabled(false);
+    matching = Matching();
+    more.stop();
+    const auto applied = appliedText.constFind(table);
+    if (applied != appliedText.constEnd() && *applied == needle) {
+        // Already filtered by this text (shown again, say): only its count.
+        showCount(table, typed, entries->rowCount());
+        return;
+    }
     if (needle.isEmpty()) {
-        if (appliedText.value(table).isEmpty() && appliedText.contains(table)) {
-            header->setUpdatesEnabled(updating);
-            count->clear();
+        entries->showOnly({});
+        appliedText.insert(table, needle);
+        showCount(table, typed, entries->rowCount());
+        return;
+    }
+    matching.table = table;
+    matching.needle = needle;
+    matching.typed = typed;
+    matching.keep.assign(size_t(entries->recordCount()), false);
+    // A text typed on: a record that did not hold what was typed before does
+    // not hold more of it, and is not compared again.
+    const QString before = applied == appliedText.constEnd() ? QString() : *applied;
+    matching.narrower = !before.isEmpty() && needle.startsWith(before) && entries->isFiltered();
+    matchSome();
+}
+
+void EntriesFilter::matchSome()
+{
+    QTableView *table = matching.table;
+    if (!table)
+        return;
+    auto *entries = static_cast<EntriesModel *>(table->model());
+    // Reading (a table not read yet, a key typed right after its first
+    // showing) and comparing share one slice.
+    const QDeadlineTimer deadline(APPLY_SLICE_MS);
+    if (!readSome(table, deadline)) {
+        more.start(0);
+        return;
+    }
+    const std::vector<QString> &texts = known[table].texts;
+    const QStringMatcher matcher(matching.needle);
+    const int records = entries->recordCount();
+    while (matching.nextRecord < records) {
+        const int record = matching.nextRecord++;
+        if (!matching.narrower || entries->rowOfRecord(record) >= 0) {
+            const bool match = matchesAtWordStart(texts[size_t(record)], matching.needle, matcher);
+            matching.keep[size_t(record)] = match;
+            matching.count += match ? 1 : 0;
+        }
+        if (record % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired()) {
+            more.start(0);
             return;
         }
-        for (int row = 0; row < rows; ++row) {
-            if (table->isRowHidden(row))
-                table->setRowHidden(row, false);
-        }
-    } else {
-        const RowTexts &texts = known[table].texts;
-        const QStringMatcher matcher(needle);
-        const auto *entries = qobject_cast<const EntriesModel *>(model);
-        // A text typed on: a row that did not hold what was typed before
-        // does not hold more of it, and stays hidden unread.
-        const QString before = appliedText.value(table);
-        const bool narrower = !before.isEmpty() && needle.startsWith(before);
-        matching = 0;
-        for (int row = 0; row < rows; ++row) {
-            if (narrower && table->isRowHidden(row))
-                continue;
-            const int record = entries ? entries->record(row) : model->index(row, 0).data(RecordRole).toInt();
-            const auto rowText = texts.constFind(record);
-            const bool match = rowText != texts.constEnd() && matchesAtWordStart(*rowText, needle, matcher);
-            matching += match ? 1 : 0;
-            if (table->isRowHidden(row) == match)
-                table->setRowHidden(row, !match);
-        }
     }
-    header->setUpdatesEnabled(updating);
-    if (auto *entries = qobject_cast<EntriesTable *>(table))
+    const int found = matching.count;
+    const QString typed = matching.typed;
+    appliedText.insert(table, matching.needle);
+    std::vector<bool> keep = std::move(matching.keep);
+    matching = Matching();
+    entries->showOnly(found == records ? std::vector<bool>() : std::move(keep));
+    showCount(table, typed, found);
+}
+
+void EntriesFilter::showCount(const QTableView *table, const QString &typed, int found)
+{
+    if (auto *entries = qobject_cast<EntriesTable *>(const_cast<QTableView *>(table)))
         entries->rowsShownChanged();
-    table->viewport()->update();
-    appliedText.insert(table, needle);
-    if (needle.isEmpty()) {
+    if (typed.isEmpty()) {
         count->clear();
         return;
     }
+    const auto *entries = static_cast<const EntriesModel *>(table->model());
+    const int records = entries->recordCount();
     const QLocale locale;
-    if (matching == 0 && rows > 0) {
+    if (found == 0 && records > 0) {
         //: The filter found no row; %1 is the text typed, in the locale's quotation marks.
-        count->setText(tr("No entries match %1").arg(locale.quoteString(text.trimmed())));
+        count->setText(tr("No entries match %1").arg(locale.quoteString(typed)));
         return;
     }
     //: The rows of the shown table that match the filter, of all its rows: "12 of 3,340 entries".
-    count->setText(tr("%1 of %2 entries").arg(locale.toString(matching), locale.toString(rows)));
+    count->setText(tr("%1 of %2 entries").arg(locale.toString(found), locale.toString(records)));
 }

@@ -7,6 +7,8 @@
 #include <QStringMatcher>
 #include <QTimer>
 
+#include <vector>
+
 class QDeadlineTimer;
 class QLabel;
 class QLineEdit;
@@ -18,8 +20,9 @@ class QTableView;
 // that hold the text where a word starts in any of their cells (as the entry
 // holds it, not as the cell shows it), whatever its case and its accents
 // ("cafe" finds "Café", "strasse" "Straße"); the other table keeps the filter when it is
-// shown. Rows are hidden, never moved, so the sort, the fitted heights and the
-// cells' whole texts stay as they are.
+// shown. The model leaves out the rows that do not match, in the order of the
+// sort; the fitted heights and the cells' whole texts stay as they are. A
+// long table is read and compared in slices, the keys answered between them.
 class EntriesFilter : public QObject
 {
     Q_OBJECT
@@ -49,20 +52,32 @@ protected:
 
 private:
     [[nodiscard]] QString everyEntryShown() const;
-    // Each row's shown texts, folded and joined, by the row's record, so
-    // that a sort, which moves the rows, changes nothing of it; read from
-    // the rows on, until done or the deadline has passed.
-    using RowTexts = QHash<int, QString>;
+    // Each record's shown texts, folded and joined, by record: read on,
+    // until done or the deadline has passed.
     struct Reading {
-        RowTexts texts;
-        int nextRow = 0;
+        std::vector<QString> texts;
+        int nextRecord = 0;
         bool complete = false;
         QHash<QString, QString> foldedTexts;
-        QHash<qint64, QString> days;
+        // A cell's folded text by the number that gives its look, by column.
+        QList<QHash<qint64, QString>> byLook;
     };
     bool readSome(QTableView *table, const QDeadlineTimer &deadline);
+    [[nodiscard]] QString foldedCell(Reading &reading, const QTableView *table, int record, int column) const;
     void watch(QTableView *table);
     void readAhead();
+    // The records compared with a text typed, a slice at a time.
+    struct Matching {
+        QTableView *table = nullptr;
+        QString needle;
+        QString typed;
+        std::vector<bool> keep;
+        int nextRecord = 0;
+        int count = 0;
+        bool narrower = false;
+    };
+    void matchSome();
+    void showCount(const QTableView *table, const QString &typed, int found);
 
     QTabWidget *tables;
     QWidget *container = nullptr;
@@ -71,7 +86,8 @@ private:
     QHash<QTableView *, Reading> known;
     QHash<QTableView *, QString> appliedText;
     QSet<QTableView *> watched;
+    Matching matching;
     QTimer ahead;
     QTimer pause;
-    QTimer unread;
+    QTimer more;
 };

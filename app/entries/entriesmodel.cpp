@@ -17,7 +17,23 @@ EntriesModel::EntriesModel(QList<EntriesColumn> tableColumns, int records, QObje
 
 int EntriesModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(rows.size());
+    if (parent.isValid())
+        return 0;
+    return int(filtered ? keptRows.size() : rows.size());
+}
+
+int EntriesModel::rowOfRecord(int record) const
+{
+    if (record < 0 || record >= recordCount())
+        return -1;
+    if (!placesKnown) {
+        places.assign(rows.size(), -1);
+        const std::vector<int> &order = filtered ? keptRows : rows;
+        for (size_t row = 0; row < order.size(); ++row)
+            places[size_t(order[row])] = int(row);
+        placesKnown = true;
+    }
+    return places[size_t(record)];
 }
 
 int EntriesModel::columnCount(const QModelIndex &parent) const
@@ -40,10 +56,16 @@ QVariant EntriesModel::wholeText(int record, int column) const
 
 QVariant EntriesModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(rows.size()) || index.column() >= columns.size())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columns.size())
         return QVariant();
-    const int record = rows[size_t(index.row())];
-    const EntriesColumn &column = columns.at(index.column());
+    return cell(record(index.row()), index.column(), role);
+}
+
+QVariant EntriesModel::cell(int record, int columnIndex, int role) const
+{
+    if (record < 0 || record >= recordCount() || columnIndex < 0 || columnIndex >= columns.size())
+        return QVariant();
+    const EntriesColumn &column = columns.at(columnIndex);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
@@ -71,7 +93,7 @@ QVariant EntriesModel::data(const QModelIndex &index, int role) const
             return QVariant();
         if (role == Qt::ToolTipRole)
             return QCoreApplication::translate("MainWindow", "Double-click or press Return to read the whole text.");
-        return wholeText(record, index.column());
+        return wholeText(record, columnIndex);
     }
     case RecordRole:
         return record;
@@ -100,12 +122,65 @@ bool EntriesModel::setHeaderData(int section, Qt::Orientation orientation, const
     return true;
 }
 
+template <typename Change>
+void EntriesModel::changeRows(Change change, QAbstractItemModel::LayoutChangeHint hint)
+{
+    emit layoutAboutToBeChanged({}, hint);
+    // Every index kept (the current cell, a screen reader's cells, the
+    // rows' heights the header keeps) moves with its record.
+    const QModelIndexList from = persistentIndexList();
+    std::vector<int> records;
+    records.reserve(size_t(from.size()));
+    for (const QModelIndex &index : from)
+        records.push_back(record(index.row()));
+    change();
+    placesKnown = false;
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        const int row = rowOfRecord(records[size_t(i)]);
+        to.append(row < 0 ? QModelIndex() : index(row, from.at(i).column()));
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, hint);
+}
+
+void EntriesModel::pickShown()
+{
+    keptRows.clear();
+    if (!filtered)
+        return;
+    for (const int record : rows) {
+        if (kept[size_t(record)])
+            keptRows.push_back(record);
+    }
+}
+
+void EntriesModel::showOnly(std::vector<bool> keep)
+{
+    if (!keep.empty() && keep.size() != rows.size())
+        return;
+    if (keep.empty() && !filtered)
+        return;
+    changeRows(
+        [this, &keep] {
+            filtered = !keep.empty();
+            kept = std::move(keep);
+            pickShown();
+        },
+        QAbstractItemModel::NoLayoutChangeHint);
+    emit rowsFiltered();
+}
+
 void EntriesModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columns.size())
         return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const std::vector<int> before = rows;
+    changeRows([this, column, order] { sortRecords(column, order); }, QAbstractItemModel::VerticalSortHint);
+}
+
+void EntriesModel::sortRecords(int column, Qt::SortOrder order)
+{
     const EntriesColumn &kind = columns.at(column);
     // The keys once, by record, rather than in every comparison.
     const int records = int(rows.size());
@@ -126,16 +201,5 @@ void EntriesModel::sort(int column, Qt::SortOrder order)
         else
             std::stable_sort(rows.begin(), rows.end(), [&keys](int a, int b) { return keys[b] < keys[a]; });
     }
-    // Every index kept (the current cell, a screen reader's cells, the
-    // rows' heights and hidden states) moves with its record.
-    std::vector<int> where(static_cast<size_t>(records));
-    for (int row = 0; row < records; ++row)
-        where[size_t(rows[size_t(row)])] = row;
-    const QModelIndexList from = persistentIndexList();
-    QModelIndexList to;
-    to.reserve(from.size());
-    for (const QModelIndex &kept : from)
-        to.append(index(where[size_t(before[size_t(kept.row())])], kept.column()));
-    changePersistentIndexList(from, to);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    pickShown();
 }

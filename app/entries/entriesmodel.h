@@ -32,7 +32,9 @@ struct EntriesColumn {
 // view asks for them: a long export's hundreds of thousands of cells hold
 // no memory of their own, and the table is there the moment it is made.
 // Sorting reorders the records, stably, as the toolkit's table widgets sort
-// their items.
+// their items. A filter leaves some records out of the rows, in the order of
+// the sort; the view then has only those rows, so that a sort or a change of
+// the filter moves a few rows' sizes, not every row's hidden state.
 class EntriesModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -51,17 +53,34 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // The record a row shows.
-    [[nodiscard]] int record(int row) const { return rows[size_t(row)]; }
+    [[nodiscard]] int record(int row) const { return filtered ? keptRows[size_t(row)] : rows[size_t(row)]; }
+    // Every record, shown or not.
+    [[nodiscard]] int recordCount() const { return int(rows.size()); }
+    // The row that shows a record, or -1 where the filter leaves it out.
+    [[nodiscard]] int rowOfRecord(int record) const;
+    // A record's cell, shown or not, as data() gives it for its row.
+    [[nodiscard]] QVariant cell(int record, int column, int role = Qt::DisplayRole) const;
 
-    // The number that gives the cell's look, where its column has one.
-    [[nodiscard]] bool look(int row, int column, qint64 *key) const
+    // Leaves only the records kept (by record) among the rows, in the order
+    // of the sort; an empty list shows every record. Kept indexes move with
+    // their records; those of records left out become invalid.
+    void showOnly(std::vector<bool> keep);
+    [[nodiscard]] bool isFiltered() const { return filtered; }
+
+    // The number that gives a record's cell its look, where its column has one.
+    [[nodiscard]] bool lookOfRecord(int record, int column, qint64 *key) const
     {
         const std::function<qint64(int)> &of = columns.at(column).look;
         if (!of)
             return false;
-        *key = of(record(row));
+        *key = of(record);
         return true;
     }
+    [[nodiscard]] bool look(int row, int column, qint64 *key) const { return lookOfRecord(record(row), column, key); }
+
+signals:
+    // The filter changed which records are rows (after layoutChanged).
+    void rowsFiltered();
 
 private:
     // A cell lays its text out whole each time it is painted; a text longer
@@ -70,10 +89,23 @@ private:
     static constexpr qsizetype MAX_SHOWN_CHARACTERS = 10000;
 
     [[nodiscard]] QVariant wholeText(int record, int column) const;
+    // Changes the rows by change(), the kept indexes moved with their records.
+    template <typename Change>
+    void changeRows(Change change, QAbstractItemModel::LayoutChangeHint hint);
+    void pickShown();
+    void sortRecords(int column, Qt::SortOrder order);
 
     QList<EntriesColumn> columns;
-    // The record of each row, in the order shown.
+    // Every record, in the order of the sort.
     std::vector<int> rows;
+    // Where filtered: whether each record is kept, and the kept records in
+    // the order of the sort (the rows).
+    bool filtered = false;
+    std::vector<bool> kept;
+    std::vector<int> keptRows;
+    // The row of each record, made when asked for after a change of rows.
+    mutable std::vector<int> places;
+    mutable bool placesKnown = false;
     // What a screen reader says for a header, by column.
     QHash<int, QVariant> spokenHeaders;
 };

@@ -1,5 +1,7 @@
 #include "app/entries/rowfitter.h"
 
+#include "app/entries/entriesmodel.h"
+
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QHeaderView>
@@ -15,7 +17,7 @@ constexpr int AHEAD_SLICE_MS = 8;
 
 // The longest a slice of sizing rows keeps the event loop busy; the first
 // covers the rows in view.
-constexpr int FIT_SLICE_MS = 30;
+constexpr int FIT_SLICE_MS = 8;
 
 } // namespace
 
@@ -45,6 +47,13 @@ RowFitter::RowFitter(QTableView *fitted)
         if (!ahead.isActive())
             ahead.start(0);
     });
+    // Rows the filter brings are sized at once, those in view in this pass.
+    if (auto *entries = qobject_cast<EntriesModel *>(table->model())) {
+        connect(entries, &EntriesModel::rowsFiltered, this, [this] {
+            measure.rowsChanged();
+            fitSomeIfShown();
+        });
+    }
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { schedule(SETTLE_MS); });
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);

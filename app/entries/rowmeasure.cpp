@@ -52,7 +52,7 @@ void RowMeasure::forgetFont()
     lookShapes.clear();
     widest.clear();
     breaks.clear();
-    widestRow.clear();
+    widestItem.clear();
     heightForLines.clear();
     invalidate();
 }
@@ -108,14 +108,34 @@ bool RowMeasure::restartIfChanged()
 bool RowMeasure::fitSome(const QDeadlineTimer &deadline)
 {
     const int rows = table->model()->rowCount();
+    // A section resized with the header's updates on finds where every
+    // section starts again, once per row: held, once for the slice.
+    QHeaderView *header = table->verticalHeader();
+    const bool updating = header->updatesEnabled();
+    header->setUpdatesEnabled(false);
+    bool done = true;
     while (fitting && fitted < rows) {
         fitRow((firstFitted + fitted) % rows);
         ++fitted;
-        if (fitted % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired())
-            return false;
+        if (fitted % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired()) {
+            done = false;
+            break;
+        }
     }
-    fitting = false;
-    return true;
+    header->setUpdatesEnabled(updating);
+    if (done)
+        fitting = false;
+    return done;
+}
+
+void RowMeasure::rowsChanged()
+{
+    // Before the first fit there is nothing to redo: it sizes every row.
+    if (fittedFor.isEmpty())
+        return;
+    firstFitted = std::max(0, table->rowAt(0));
+    fitted = 0;
+    fitting = true;
 }
 
 void RowMeasure::invalidate()
@@ -130,25 +150,25 @@ bool RowMeasure::measureColumns(const QDeadlineTimer &deadline)
     if (widest.size() != columns) {
         widest = QList<qreal>(columns, 0);
         breaks = QList<bool>(columns, false);
-        widestRow = QList<int>(columns, 0);
-        measuredRows = 0;
+        widestItem = QList<int>(columns, 0);
+        measuredItems = 0;
         widened = false;
     }
-    const int rows = table->model()->rowCount();
-    while (measuredRows < rows) {
+    const int items = itemCount();
+    while (measuredItems < items) {
         for (int c = 0; c < columns; ++c) {
-            const Shape shape = lookedUpShape(measuredRows, c);
+            const Shape shape = lookedUpShape(measuredItems, c);
             breaks[c] = breaks.at(c) || shape.lines > 1;
             if (shape.width > widest.at(c)) {
                 widest[c] = shape.width;
-                widestRow[c] = measuredRows;
+                widestItem[c] = measuredItems;
             }
         }
-        ++measuredRows;
-        if (measuredRows % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired())
+        ++measuredItems;
+        if (measuredItems % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired())
             break;
     }
-    if (measuredRows < rows)
+    if (measuredItems < items)
         return false;
     if (!widened && columnWidths == Columns::WidenedToCells) {
         widened = true;
@@ -165,18 +185,31 @@ void RowMeasure::widenToWidestCells()
     // and the grid line. The cell with the widest text has the widest hint.
     const int grid = table->showGrid() ? 1 : 0;
     const QFontMetricsF metrics(table->font());
-    for (int c = 0; c < int(widestRow.size()) - 1; ++c) {
+    for (int c = 0; c < int(widestItem.size()) - 1; ++c) {
         if (header->isSectionHidden(c) || model->rowCount() == 0)
             continue;
         // The widest is the widest by measures never below the layout's:
         // another cell may be wider as laid out, by its kerning, but never
         // wider than that measure. The column is as wide as the delegate
         // makes the widest laid out, and the difference on top.
-        const QModelIndex widestCell = model->index(widestRow.at(c), c);
-        const qreal laidOut = widestLine(cellText(widestRow.at(c), c),
-                                         [&metrics](const QString &line) { return metrics.horizontalAdvance(line); });
-        const int wanted = table->sizeHintForIndex(widestCell).width() + grid
-                           + int(std::ceil(std::max<qreal>(0, widest.at(c) - laidOut)));
+        auto laidOut = [&metrics, this, c](int item) {
+            return widestLine(cellText(item, c),
+                              [&metrics](const QString &line) { return metrics.horizontalAdvance(line); });
+        };
+        const qreal widestLaidOut = laidOut(widestItem.at(c));
+        const int over = int(std::ceil(std::max<qreal>(0, widest.at(c) - widestLaidOut)));
+        int wanted = 0;
+        const int widestRow = rowOfItem(widestItem.at(c));
+        if (widestRow >= 0) {
+            wanted = table->sizeHintForIndex(model->index(widestRow, c)).width() + grid + over;
+        } else {
+            // Left out by the filter, the widest cell has no index: the
+            // delegate's margins are those of the first row's cell, whose
+            // hint is its text's width rounded up and the margins.
+            const QModelIndex first = model->index(0, c);
+            const int margins = table->sizeHintForIndex(first).width() - int(std::ceil(laidOut(itemOfRow(0))));
+            wanted = int(std::ceil(widestLaidOut)) + margins + grid + over;
+        }
         if (wanted > header->sectionSize(c))
             header->resizeSection(c, wanted);
     }
@@ -184,10 +217,12 @@ void RowMeasure::widenToWidestCells()
 
 void RowMeasure::rowsMoved()
 {
-    if (measuredRows < table->model()->rowCount()) {
+    // A table's records are measured by record, which a sort leaves as they
+    // are; another model's are measured by row.
+    if (!entries() && measuredItems < itemCount()) {
         widest.clear();
         breaks.clear();
-        widestRow.clear();
+        widestItem.clear();
     }
     // The rows not sized yet are no longer the ones after those sized.
     if (fitting)
@@ -198,8 +233,9 @@ RowMeasure::RowShape RowMeasure::rowShape(int row)
 {
     RowShape shape;
     int wrapping = 0;
+    const int item = itemOfRow(row);
     for (int c : std::as_const(tallColumns)) {
-        const Shape cell = lookedUpShape(row, c);
+        const Shape cell = lookedUpShape(item, c);
         // The layout breaks a line only when it is wider than the room.
         if (cell.width > fittedFor.at(c)) {
             ++wrapping;
@@ -254,9 +290,38 @@ QList<int> RowMeasure::availableWidths() const
     return room;
 }
 
-RowMeasure::Shape RowMeasure::cellShape(int row, int column)
+const EntriesModel *RowMeasure::entries() const
 {
-    const QVariant value = table->model()->index(row, column).data(Qt::DisplayRole);
+    return qobject_cast<const EntriesModel *>(table->model());
+}
+
+int RowMeasure::itemCount() const
+{
+    const EntriesModel *records = entries();
+    return records ? records->recordCount() : table->model()->rowCount();
+}
+
+int RowMeasure::itemOfRow(int row) const
+{
+    const EntriesModel *records = entries();
+    return records ? records->record(row) : row;
+}
+
+int RowMeasure::rowOfItem(int item) const
+{
+    const EntriesModel *records = entries();
+    return records ? records->rowOfRecord(item) : item;
+}
+
+QVariant RowMeasure::itemValue(int item, int column) const
+{
+    const EntriesModel *records = entries();
+    return records ? records->cell(item, column) : table->model()->index(item, column).data(Qt::DisplayRole);
+}
+
+RowMeasure::Shape RowMeasure::cellShape(int item, int column)
+{
+    const QVariant value = itemValue(item, column);
     switch (value.userType()) {
     case QMetaType::QString:
         return shapeOf(*static_cast<const QString *>(value.constData()));
@@ -269,24 +334,24 @@ RowMeasure::Shape RowMeasure::cellShape(int row, int column)
     }
 }
 
-RowMeasure::Shape RowMeasure::lookedUpShape(int row, int column)
+RowMeasure::Shape RowMeasure::lookedUpShape(int item, int column)
 {
-    const auto *entries = qobject_cast<const EntriesModel *>(table->model());
+    const EntriesModel *records = entries();
     qint64 key = 0;
-    if (!entries || !entries->look(row, column, &key))
-        return cellShape(row, column);
-    if (lookShapes.size() != entries->columnCount())
-        lookShapes = QList<QHash<qint64, Shape>>(entries->columnCount());
+    if (!records || !records->lookOfRecord(item, column, &key))
+        return cellShape(item, column);
+    if (lookShapes.size() != records->columnCount())
+        lookShapes = QList<QHash<qint64, Shape>>(records->columnCount());
     QHash<qint64, Shape> &known = lookShapes[column];
     auto it = known.constFind(key);
     if (it == known.constEnd())
-        it = known.insert(key, cellShape(row, column));
+        it = known.insert(key, cellShape(item, column));
     return *it;
 }
 
-QString RowMeasure::cellText(int row, int column) const
+QString RowMeasure::cellText(int item, int column) const
 {
-    const QVariant value = table->model()->index(row, column).data(Qt::DisplayRole);
+    const QVariant value = itemValue(item, column);
     return value.userType() == QMetaType::QString ? *static_cast<const QString *>(value.constData()) : displayed(value);
 }
 

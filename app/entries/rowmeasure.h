@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class EntriesModel;
 class QTableView;
 class QVariant;
 
@@ -48,10 +49,13 @@ public:
     // rows not measured yet on, until done (true) or the deadline passed.
     bool measureColumns(const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
-    // Rows moved (a sort) while the columns were half measured: what is
-    // measured no longer tells which rows are left, so they start again; the
-    // texts' shapes stay known.
+    // Rows moved (a sort): rows half sized are sized again. Another model's
+    // rows half measured start again too (a table's are measured by record);
+    // the texts' shapes stay known.
     void rowsMoved();
+    // The filter changed which records are rows: every row is sized again
+    // at the widths it was sized for, those in view first.
+    void rowsChanged();
 
 private:
     // A cell that may wrap, with the most lines of the row's other cells
@@ -86,6 +90,14 @@ private:
         WrapKey wrap;
     };
 
+    // What is measured: a table's records, shown or not (a column is as
+    // wide as its widest cell under any filter), or another model's rows.
+    [[nodiscard]] const EntriesModel *entries() const;
+    [[nodiscard]] int itemCount() const;
+    [[nodiscard]] int itemOfRow(int row) const;
+    [[nodiscard]] int rowOfItem(int item) const; // -1 where not shown
+    [[nodiscard]] QVariant itemValue(int item, int column) const;
+
     RowShape rowShape(int row);
     void widenToWidestCells();
     void fitRow(int row);
@@ -95,12 +107,12 @@ private:
     // The shape of what the view shows for a cell. Texts are measured as
     // they are; any other value (a date, a number) as the delegate shows it,
     // a date as the locale's short date for example, once per distinct value.
-    Shape cellShape(int row, int column);
+    Shape cellShape(int item, int column);
     // The same, found by the number that gives the cell's look where its
     // column has one (EntriesColumn::look), without making its text.
-    Shape lookedUpShape(int row, int column);
+    Shape lookedUpShape(int item, int column);
     [[nodiscard]] QString displayed(const QVariant &value) const;
-    [[nodiscard]] QString cellText(int row, int column) const;
+    [[nodiscard]] QString cellText(int item, int column) const;
     Shape shapeFor(QHash<qint64, Shape> &known, qint64 key, const QVariant &value);
     // The cells share their texts (a time, a percent, a name, a note written
     // again are one text), so a text is first found by where it is kept,
@@ -126,9 +138,9 @@ private:
     QHash<int, int> heightForLines;
     QList<qreal> widest;
     QList<bool> breaks;
-    // The row of each column's widest line, while no sort moved the rows.
-    QList<int> widestRow;
-    int measuredRows = 0;
+    // The item of each column's widest line.
+    QList<int> widestItem;
+    int measuredItems = 0;
     bool widened = false;
     QList<int> fittedFor;
     // The sizing under way: its columns that may make a row taller, the
