@@ -11,6 +11,7 @@
 #include "support/localetimes.h"
 #include "support/modalwatcher.h"
 #include "support/pages.h"
+#include "support/slices.h"
 #include "support/warnings.h"
 
 #include <QAbstractItemModelTester>
@@ -155,6 +156,8 @@ private slots:
     void rowsKeepTheirFirstHeights();
     void rowTallerThanTheViewScrolls();
     void filterIgnoresAccents();
+    void rowsFittedThroughTheFilter();
+    void slicedJobsTakeTurns();
     void filterByWhatTheEntryHolds_data();
     void filterByWhatTheEntryHolds();
     void tablesForScreenReaders();
@@ -708,8 +711,14 @@ void TestEntries::modelsUnderTheToolkitsTester()
                     QFAIL(qPrintable(u"%1, column %2"_s.arg(entries->tabText(i)).arg(column)));
             }
         }
+        // Filtered, then sorted: the rows left move with their records.
         field->setText(u"walk"_s);
+        QVERIFY(slicesDone());
+        shown->sortByColumn(0, Qt::AscendingOrder);
         field->clear();
+        QVERIFY(slicesDone());
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(u"%1, filtered"_s.arg(entries->tabText(i))));
     }
     QJsonObject other = fullContent();
     other.remove(u"moods"_s);
@@ -796,6 +805,7 @@ void TestEntries::filter()
     QCOMPARE(field->placeholderText(), QStringLiteral("Filter entries"));
     const QStringList all = shownRows(filtered, column);
     field->setText(text);
+    QVERIFY(slicesDone());
     QCOMPARE(shownRows(filtered, column), localeTimes(shown));
     QCOMPARE(count->text(), shown.isEmpty() ? QStringLiteral("No entries match \u201c%1\u201d").arg(text)
                                             : QStringLiteral("%1 of %2 entries").arg(shown.size()).arg(all.size()));
@@ -827,6 +837,7 @@ void TestEntries::filterKeysAndSort()
     QTest::keyClick(moods, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(field->hasFocus());
     QTest::keyClicks(field, u"w"_s);
+    QVERIFY(slicesDone());
     // Once typing pauses, the count is the field's description, said anew.
     const QString counted = window->findChild<QLabel *>(u"filterCount"_s)->text();
     QVERIFY(!counted.isEmpty());
@@ -836,6 +847,7 @@ void TestEntries::filterKeysAndSort()
     QCOMPARE(moods->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     entries->setCurrentWidget(activities);
+    QVERIFY(slicesDone());
     // Words that start with a w; no other cell of these rows has one.
     QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn), (QStringList{u"Walk"_s, u"Work"_s}));
     activities->sortByColumn(ActivityTable::ActivityColumn, Qt::DescendingOrder);
@@ -979,6 +991,7 @@ void TestEntries::rowTallerThanTheViewScrolls()
     QTableView *moodsTable = table(u"Moods"_s);
     entries->setCurrentWidget(moodsTable);
     window->findChild<QLineEdit *>(u"filterField"_s)->setText(u"unmistakable"_s);
+    QVERIFY(slicesDone());
     QTRY_COMPARE(unfittedRows(moodsTable), QString());
     int shownRow = -1;
     for (int r = 0; r < moodsTable->model()->rowCount(); ++r) {
@@ -1001,6 +1014,81 @@ void TestEntries::rowTallerThanTheViewScrolls()
                                              .arg(moodsTable->rowViewportPosition(shownRow))));
 }
 
+// Rows the filter brings back are sized to their texts, and one the filter
+// leaves keeps its height through a sort.
+void TestEntries::rowsFittedThroughTheFilter()
+{
+    QJsonArray moods;
+    for (int day = 1; day <= 20; ++day)
+        moods.append(mood(QStringLiteral("2026-03-%1T08:00:00").arg(day, 2, 10, QLatin1Char('0')), 1, 50, {},
+                          day % 4 == 0 ? u"tall\nsecond line\nthird line"_s : u"plain"_s));
+    open(QJsonObject{{u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-31"_s}, {u"moods"_s, moods}});
+    window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
+    QTableView *moodsTable = table(u"Moods"_s);
+    auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
+    QTRY_COMPARE(unfittedRows(moodsTable), QString());
+    field->setText(u"plain"_s);
+    QVERIFY(slicesDone());
+    QCOMPARE(moodsTable->model()->rowCount(), 15);
+    QCOMPARE(unfittedRows(moodsTable), QString());
+    field->clear();
+    QVERIFY(slicesDone());
+    QCOMPARE(moodsTable->model()->rowCount(), 20);
+    QCOMPARE(unfittedRows(moodsTable), QString());
+    field->setText(u"tall"_s);
+    QVERIFY(slicesDone());
+    QCOMPARE(moodsTable->model()->rowCount(), 5);
+    moodsTable->sortByColumn(MoodTable::DayColumn, Qt::AscendingOrder);
+    QCOMPARE(unfittedRows(moodsTable), QString());
+    QVERIFY(moodsTable->rowHeight(0) > moodsTable->verticalHeader()->defaultSectionSize() * 2);
+}
+
+// Jobs under way share one slice a pass and take turns: one that uses up the
+// slice leaves the pass to the window, and the next one starts the next pass.
+// A job may stop itself or destroy another at work.
+void TestEntries::slicedJobsTakeTurns()
+{
+    QVERIFY(slicesDone());
+    QStringList calls;
+    int passes = 0;
+    auto busy = [&calls, &passes](const QString &name, int slices) {
+        return [&calls, &passes, name, slices, left = slices](const QDeadlineTimer &deadline) mutable {
+            calls << u"%1@%2"_s.arg(name).arg(passes);
+            while (!deadline.hasExpired()) {
+            }
+            return --left == 0;
+        };
+    };
+    SlicedJob first(busy(u"a"_s, 2));
+    SlicedJob second(busy(u"b"_s, 2));
+    auto *third = new SlicedJob([&](const QDeadlineTimer &) {
+        calls << u"t@%1"_s.arg(passes);
+        return false;
+    });
+    int stops = 0;
+    SlicedJob *stopping = nullptr;
+    stopping = new SlicedJob([&](const QDeadlineTimer &) {
+        calls << u"s@%1"_s.arg(passes);
+        if (++stops == 1) {
+            delete third; // another job, queued
+            third = nullptr;
+        } else {
+            stopping->stop(); // itself, at work
+        }
+        return false;
+    });
+    first.start();
+    second.start();
+    third->start();
+    stopping->start();
+    first.start(); // queued already: keeps its turn
+    for (; passes < 6; ++passes)
+        QCoreApplication::processEvents();
+    QCOMPARE(calls, (QStringList{u"a@0"_s, u"b@1"_s, u"t@2"_s, u"s@2"_s, u"a@2"_s, u"b@3"_s, u"s@4"_s}));
+    delete stopping;
+    QVERIFY(slicesDone());
+}
+
 void TestEntries::filterIgnoresAccents()
 {
     open(QJsonObject{{u"from"_s, u"2026-03-01"_s},
@@ -1013,10 +1101,13 @@ void TestEntries::filterIgnoresAccents()
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     const int notes = moods->model()->columnCount() - 1;
     field->setText(QStringLiteral("cafe"));
+    QVERIFY(slicesDone());
     QCOMPARE(shownRows(moods, notes), (QStringList{u"cafe at noon"_s, u"Im Café gewesen"_s}));
     field->setText(QStringLiteral("CAFÉ"));
+    QVERIFY(slicesDone());
     QCOMPARE(shownRows(moods, notes).size(), 2);
     field->setText(QStringLiteral("STRAẞE"));
+    QVERIFY(slicesDone());
     QCOMPARE(shownRows(moods, notes), QStringList{u"Straße"_s});
 }
 
@@ -1065,6 +1156,7 @@ void TestEntries::filterByWhatTheEntryHolds()
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     auto *count = window->findChild<QLabel *>(u"filterCount"_s);
     field->setText(text);
+    QVERIFY(slicesDone());
     QList<int> shown;
     for (int row = 0; row < table->model()->rowCount(); ++row) {
         if (table->isRowHidden(row))

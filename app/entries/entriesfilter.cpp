@@ -26,11 +26,6 @@
 
 namespace {
 
-// The longest the event loop is kept busy reading a table ahead of a filter.
-constexpr int READ_AHEAD_SLICE_MS = 8;
-// The longest a key typed into the filter keeps the event loop busy reading
-// a table not yet read; the rows change once it is read, a slice at a time.
-constexpr int APPLY_SLICE_MS = 12;
 // How long typing rests before the count is said.
 constexpr int SPOKEN_PAUSE_MS = 700;
 
@@ -48,6 +43,10 @@ bool isAscii(const QString &text)
 EntriesFilter::EntriesFilter(QTabWidget *shownTables)
     : QObject(shownTables)
     , tables(shownTables)
+    , ahead([this](const QDeadlineTimer &deadline) { return readAhead(deadline); })
+    // A text typed is compared in the passes after its key, a slice each:
+    // the rows change once every record is compared.
+    , more([this](const QDeadlineTimer &deadline) { return matchSome(deadline); })
 {
     container = new QWidget;
     auto *layout = new QHBoxLayout(container);
@@ -80,9 +79,6 @@ EntriesFilter::EntriesFilter(QTabWidget *shownTables)
         announceFocused(input);
     });
     connect(tables, &QTabWidget::currentChanged, this, &EntriesFilter::apply);
-    connect(&ahead, &QTimer::timeout, this, &EntriesFilter::readAhead);
-    more.setSingleShot(true);
-    connect(&more, &QTimer::timeout, this, &EntriesFilter::matchSome);
 }
 
 // Said when the field is emptied (Escape, or the last character deleted):
@@ -131,7 +127,7 @@ bool EntriesFilter::eventFilter(QObject *object, QEvent *event)
 {
     // A table shown is read ahead of the first keystroke, a slice at a time.
     if (event->type() == QEvent::Show && qobject_cast<QTableView *>(object))
-        ahead.start(0);
+        ahead.start();
     // Escape empties the field; with nothing in it, Escape goes on as usual.
     if (object == input && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
         && !input->text().isEmpty()) {
@@ -236,14 +232,12 @@ void EntriesFilter::watch(QTableView *table)
     table->installEventFilter(this);
 }
 
-void EntriesFilter::readAhead()
+bool EntriesFilter::readAhead(const QDeadlineTimer &deadline)
 {
     // The shown table only: another one is read once it is shown.
     auto *current = qobject_cast<QTableView *>(tables->currentWidget());
-    if (current && current->isVisible() && qobject_cast<const EntriesModel *>(current->model())
-        && !readSome(current, QDeadlineTimer(READ_AHEAD_SLICE_MS)))
-        return;
-    ahead.stop();
+    return !current || !current->isVisible() || !qobject_cast<const EntriesModel *>(current->model())
+           || readSome(current, deadline);
 }
 
 void EntriesFilter::apply()
@@ -284,22 +278,19 @@ void EntriesFilter::apply()
     // not hold more of it, and is not compared again.
     const QString before = applied == appliedText.constEnd() ? QString() : *applied;
     matching.narrower = !before.isEmpty() && needle.startsWith(before) && entries->isFiltered();
-    matchSome();
+    more.start();
 }
 
-void EntriesFilter::matchSome()
+bool EntriesFilter::matchSome(const QDeadlineTimer &deadline)
 {
     QTableView *table = matching.table;
     if (!table)
-        return;
+        return true;
     auto *entries = static_cast<EntriesModel *>(table->model());
     // Reading (a table not read yet, a key typed right after its first
-    // showing) and comparing share one slice.
-    const QDeadlineTimer deadline(APPLY_SLICE_MS);
-    if (!readSome(table, deadline)) {
-        more.start(0);
-        return;
-    }
+    // showing) and comparing share the slice.
+    if (!readSome(table, deadline))
+        return false;
     const std::vector<QString> &texts = known[table].texts;
     const QStringMatcher matcher(matching.needle);
     const int records = entries->recordCount();
@@ -310,10 +301,8 @@ void EntriesFilter::matchSome()
             matching.keep[size_t(record)] = match;
             matching.count += match ? 1 : 0;
         }
-        if (record % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired()) {
-            more.start(0);
-            return;
-        }
+        if (record % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired())
+            return false;
     }
     const int found = matching.count;
     const QString typed = matching.typed;
@@ -322,6 +311,7 @@ void EntriesFilter::matchSome()
     matching = Matching();
     entries->showOnly(found == records ? std::vector<bool>() : std::move(keep));
     showCount(table, typed, found);
+    return true;
 }
 
 void EntriesFilter::showCount(const QTableView *table, const QString &typed, int found)

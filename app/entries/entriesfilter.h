@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/entries/slices.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -65,7 +67,7 @@ private:
     bool readSome(QTableView *table, const QDeadlineTimer &deadline);
     [[nodiscard]] QString foldedCell(Reading &reading, const QTableView *table, int record, int column) const;
     void watch(QTableView *table);
-    void readAhead();
+    bool readAhead(const QDeadlineTimer &deadline);
     // The records compared with a text typed, a slice at a time.
     struct Matching {
         QTableView *table = nullptr;
@@ -76,7 +78,7 @@ private:
         int count = 0;
         bool narrower = false;
     };
-    void matchSome();
+    bool matchSome(const QDeadlineTimer &deadline);
     void showCount(const QTableView *table, const QString &typed, int found);
 
     QTabWidget *tables;
@@ -87,7 +89,7 @@ private:
     QHash<QTableView *, QString> appliedText;
     QSet<QTableView *> watched;
     Matching matching;
-    QTimer ahead;
+    SlicedJob ahead;
     QTimer pause;
-    QTimer more;
+    SlicedJob more;
 };

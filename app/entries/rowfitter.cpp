@@ -12,12 +12,6 @@ namespace {
 // After a resize, the rows are measured once nothing has changed for this
 // long: a drag of the window's or a column's edge ends in one measurement.
 constexpr int SETTLE_MS = 120;
-// The longest the event loop is kept busy measuring texts ahead of a showing.
-constexpr int AHEAD_SLICE_MS = 8;
-
-// The longest a slice of sizing rows keeps the event loop busy; the first
-// covers the rows in view.
-constexpr int FIT_SLICE_MS = 8;
 
 } // namespace
 
@@ -25,27 +19,23 @@ RowFitter::RowFitter(QTableView *fitted)
     : QObject(fitted)
     , table(fitted)
     , measure(fitted, RowMeasure::Columns::WidenedToCells)
-{
-    settle.setSingleShot(true);
-    connect(&settle, &QTimer::timeout, this, &RowFitter::fitIfShown);
-    // A long table's rows are sized in slices, the rows in view first.
-    continuing.setSingleShot(true);
-    connect(&continuing, &QTimer::timeout, this, &RowFitter::fitSomeIfShown);
+    // A long table's rows are sized in slices, the rows in view first; those
+    // of a table no longer shown are sized when it is shown again.
+    , continuing([this](const QDeadlineTimer &deadline) { return !table->isVisible() || measure.fitSome(deadline); })
     // Measuring every text of a long table takes longer than a person
     // should wait for its first showing, so it is done ahead, in slices
     // short enough not to be noticed, while the table is not shown yet.
-    connect(&ahead, &QTimer::timeout, this, [this] {
-        if (measure.measureColumns(QDeadlineTimer(AHEAD_SLICE_MS)))
-            ahead.stop();
-    });
-    ahead.start(0);
+    , ahead([this](const QDeadlineTimer &deadline) { return measure.measureColumns(deadline); })
+{
+    settle.setSingleShot(true);
+    connect(&settle, &QTimer::timeout, this, &RowFitter::fitIfShown);
+    ahead.start();
     connect(table->model(), &QAbstractItemModel::layoutChanged, this, [this] {
         const bool wasFitting = !measure.fitDone();
         measure.rowsMoved();
         if (wasFitting)
             schedule(0);
-        if (!ahead.isActive())
-            ahead.start(0);
+        ahead.start();
     });
     // Rows the filter brings are sized at once, those in view in this pass.
     if (auto *entries = qobject_cast<EntriesModel *>(table->model())) {
@@ -87,7 +77,7 @@ bool RowFitter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::StyleChange:
         if (watched == table) {
             measure.forgetFont();
-            ahead.start(0);
+            ahead.start();
             schedule(0);
         }
         break;
@@ -120,8 +110,11 @@ void RowFitter::fitIfShown()
 
 void RowFitter::fitSomeIfShown()
 {
-    if (table->isVisible() && !measure.fitSome(QDeadlineTimer(FIT_SLICE_MS)))
-        continuing.start(0);
+    // The rows in view at once, as the table is painted; the others in
+    // slices. No row is lower than the default height, that of one line.
+    const int inView = table->viewport()->height() / std::max(1, table->verticalHeader()->defaultSectionSize()) + 1;
+    if (table->isVisible() && !measure.fitSome(QDeadlineTimer(0), inView))
+        continuing.start();
 }
 
 void sizeRowsToContents(QTableView *table)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entries/rowmeasure.h"
+#include "app/entries/slices.h"
 
 #include <QObject>
 #include <QTimer>
@@ -48,7 +49,7 @@ private:
     QTableView *table;
     RowMeasure measure;
     QTimer settle;
-    QTimer continuing;
-    QTimer ahead;
+    SlicedJob continuing;
+    SlicedJob ahead;
     bool fitBeforePaint = false;
 };

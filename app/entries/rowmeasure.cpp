@@ -105,7 +105,7 @@ bool RowMeasure::restartIfChanged()
     return true;
 }
 
-bool RowMeasure::fitSome(const QDeadlineTimer &deadline)
+bool RowMeasure::fitSome(const QDeadlineTimer &deadline, int atLeast)
 {
     const int rows = table->model()->rowCount();
     // A section resized with the header's updates on finds where every
@@ -117,7 +117,7 @@ bool RowMeasure::fitSome(const QDeadlineTimer &deadline)
     while (fitting && fitted < rows) {
         fitRow((firstFitted + fitted) % rows);
         ++fitted;
-        if (fitted % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired()) {
+        if (fitted >= atLeast && fitted % ROWS_PER_DEADLINE_LOOK == 0 && deadline.hasExpired()) {
             done = false;
             break;
         }

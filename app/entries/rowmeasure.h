@@ -38,8 +38,8 @@ public:
     bool restartIfChanged();
 
     // Sizes the rows from where the last call stopped, until all are sized
-    // (true) or the deadline passed.
-    bool fitSome(const QDeadlineTimer &deadline);
+    // (true) or the deadline passed, at least so many rows first.
+    bool fitSome(const QDeadlineTimer &deadline, int atLeast = 0);
 
     [[nodiscard]] bool fitDone() const { return !fitting; }
 

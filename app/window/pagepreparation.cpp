@@ -7,18 +7,16 @@
 
 namespace {
 
-// The steps run in slices this long, between which the window answers; the
-// first starts once the view is painted, or after this long at the latest.
-constexpr int SLICE_MS = 12;
+// The first slice starts once the view is painted, or after this long at the
+// latest.
 constexpr int FIRST_PAINT_WAIT_MS = 500;
 
 } // namespace
 
 PagePreparation::PagePreparation(QObject *parent)
     : QObject(parent)
+    , slices([this](const QDeadlineTimer &deadline) { return runSome(deadline); })
 {
-    slices.setInterval(0);
-    connect(&slices, &QTimer::timeout, this, &PagePreparation::runSome);
 }
 
 void PagePreparation::start(QWidget *painted, std::vector<Step> toRun)
@@ -40,16 +38,16 @@ void PagePreparation::stop()
     next = 0;
 }
 
-void PagePreparation::runSome()
+bool PagePreparation::runSome(const QDeadlineTimer &deadline)
 {
-    const QDeadlineTimer deadline(SLICE_MS);
     while (next < steps.size()) {
         if (!steps[next](deadline))
-            return;
+            return false;
         ++next;
         if (next < steps.size() && deadline.hasExpired())
-            return;
+            return false;
     }
     stop();
     emit finished();
+    return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/entries/slices.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -13,7 +14,8 @@ class QWidget;
 // Fills what the first view of a file does not need once that view is on the
 // screen: the steps run in slices of a few milliseconds on a zero-time timer,
 // between which the window answers, starting right after the given widget's
-// next paint (a zero-time timer alone may run before the paint).
+// next paint (a zero-time timer alone may run before the paint). The slices
+// are those every sliced job shares.
 class PagePreparation : public QObject
 {
     Q_OBJECT
@@ -36,9 +38,9 @@ signals:
     void finished();
 
 private:
-    void runSome();
+    bool runSome(const QDeadlineTimer &deadline);
 
-    QTimer slices;
+    SlicedJob slices;
     QPointer<QObject> paintWatch;
     std::vector<Step> steps;
     size_t next = 0;
