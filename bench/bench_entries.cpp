@@ -3,6 +3,7 @@
 // the filter key by key, a sort with a filter that leaves few rows.
 
 #include "app/entries/entriesmodel.h"
+#include "app/entries/slices.h"
 #include "app/window/mainwindow.h"
 #include "crypto/cryptolibrary.h"
 #include "tools/exportwriter.h"
@@ -31,7 +32,9 @@ const QString PASSWORD = QStringLiteral("tide-lamp-9");
 MainWindow *window = nullptr;
 
 // Runs the event loop a pass at a time for a while: the longest pass, and
-// when the last pass that did work (over a millisecond) ended, from start.
+// when the work settled, from start: the end of the pass after the last one
+// that began with sliced work under way (that pass paints what the work
+// left). A pass taken long by the machine's other work settles nothing.
 struct Passes {
     double longest = 0;
     double settled = 0;
@@ -40,14 +43,17 @@ struct Passes {
 Passes passesFor(const QElapsedTimer &since, int milliseconds)
 {
     Passes passes;
+    passes.settled = double(since.nsecsElapsed()) / 1e6;
+    bool afterBusy = true;
     QElapsedTimer pass;
     while (since.elapsed() < milliseconds) {
+        const bool busy = SlicedJob::anyUnderWay();
         pass.start();
         QCoreApplication::processEvents();
-        const double took = double(pass.nsecsElapsed()) / 1e6;
-        passes.longest = std::max(passes.longest, took);
-        if (took > 1)
+        passes.longest = std::max(passes.longest, double(pass.nsecsElapsed()) / 1e6);
+        if (busy || afterBusy)
             passes.settled = double(since.nsecsElapsed()) / 1e6;
+        afterBusy = busy;
     }
     return passes;
 }

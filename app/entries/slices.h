@@ -22,7 +22,7 @@ public:
     using Work = std::function<bool(const QDeadlineTimer &deadline)>;
 
     // The slice each pass of the event loop gives the jobs under way.
-    static constexpr int PASS_SLICE_MS = 8;
+    static constexpr int PASS_SLICE_MS = 6;
 
     explicit SlicedJob(Work toDo);
     ~SlicedJob();
