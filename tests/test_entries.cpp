@@ -1015,29 +1015,41 @@ void TestEntries::rowTallerThanTheViewScrolls()
 }
 
 // Rows the filter brings back are sized to their texts, and one the filter
-// leaves keeps its height through a sort.
+// leaves keeps its height through a sort; the cell the keyboard is on stays
+// in sight as the rows around it come and go.
 void TestEntries::rowsFittedThroughTheFilter()
 {
     QJsonArray moods;
-    for (int day = 1; day <= 20; ++day)
-        moods.append(mood(QStringLiteral("2026-03-%1T08:00:00").arg(day, 2, 10, QLatin1Char('0')), 1, 50, {},
+    const QDate first(2026, 1, 1);
+    for (int day = 0; day < 120; ++day)
+        moods.append(mood(first.addDays(day).toString(Qt::ISODate) + u"T08:00:00"_s, 1, 50, {},
                           day % 4 == 0 ? u"tall\nsecond line\nthird line"_s : u"plain"_s));
-    open(QJsonObject{{u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-31"_s}, {u"moods"_s, moods}});
+    open(QJsonObject{{u"from"_s, u"2026-01-01"_s}, {u"to"_s, u"2026-04-30"_s}, {u"moods"_s, moods}});
     window->findChild<QTabWidget *>(u"tabs"_s)->setCurrentWidget(entriesPage);
     QTableView *moodsTable = table(u"Moods"_s);
     auto *field = window->findChild<QLineEdit *>(u"filterField"_s);
     QTRY_COMPARE(unfittedRows(moodsTable), QString());
+    auto inSight = [moodsTable] {
+        const QRect cell = moodsTable->visualRect(moodsTable->currentIndex());
+        return cell.isValid() && moodsTable->viewport()->rect().contains(cell);
+    };
     field->setText(u"plain"_s);
     QVERIFY(slicesDone());
-    QCOMPARE(moodsTable->model()->rowCount(), 15);
+    QCOMPARE(moodsTable->model()->rowCount(), 90);
     QCOMPARE(unfittedRows(moodsTable), QString());
+    moodsTable->setCurrentIndex(moodsTable->model()->index(45, MoodTable::DayColumn));
     field->clear();
     QVERIFY(slicesDone());
-    QCOMPARE(moodsTable->model()->rowCount(), 20);
+    QCOMPARE(moodsTable->model()->rowCount(), 120);
     QCOMPARE(unfittedRows(moodsTable), QString());
+    QVERIFY(inSight());
+    // Newest first: the 1st of January is the last row, and tall.
+    moodsTable->setCurrentIndex(moodsTable->model()->index(119, MoodTable::DayColumn));
+    moodsTable->scrollToTop();
     field->setText(u"tall"_s);
     QVERIFY(slicesDone());
-    QCOMPARE(moodsTable->model()->rowCount(), 5);
+    QCOMPARE(moodsTable->model()->rowCount(), 30);
+    QVERIFY(inSight());
     moodsTable->sortByColumn(MoodTable::DayColumn, Qt::AscendingOrder);
     QCOMPARE(unfittedRows(moodsTable), QString());
     QVERIFY(moodsTable->rowHeight(0) > moodsTable->verticalHeader()->defaultSectionSize() * 2);

@@ -314,10 +314,14 @@ bool EntriesFilter::matchSome(const QDeadlineTimer &deadline)
     return true;
 }
 
-void EntriesFilter::showCount(const QTableView *table, const QString &typed, int found)
+void EntriesFilter::showCount(QTableView *table, const QString &typed, int found)
 {
-    if (auto *entries = qobject_cast<EntriesTable *>(const_cast<QTableView *>(table)))
+    if (auto *entries = qobject_cast<EntriesTable *>(table))
         entries->rowsShownChanged();
+    // The cell the keyboard is on stays in sight while the rows around it
+    // come and go.
+    if (table->currentIndex().isValid())
+        table->scrollTo(table->currentIndex());
     if (typed.isEmpty()) {
         count->clear();
         return;

@@ -79,7 +79,7 @@ private:
         bool narrower = false;
     };
     bool matchSome(const QDeadlineTimer &deadline);
-    void showCount(const QTableView *table, const QString &typed, int found);
+    void showCount(QTableView *table, const QString &typed, int found);
 
     QTabWidget *tables;
     QWidget *container = nullptr;

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -111,6 +112,19 @@ bool RowMeasure::fitSome(const QDeadlineTimer &deadline, int atLeast)
     // A section resized with the header's updates on finds where every
     // section starts again, once per row: held, once for the slice.
     QHeaderView *header = table->verticalHeader();
+    // Rows sized above those in view would push them down: the row the
+    // keyboard is on, where it is in view, or else the top row in view,
+    // keeps its place.
+    int anchor = table->currentIndex().isValid() ? table->currentIndex().row() : -1;
+    const int height = table->viewport()->height();
+    if (anchor >= 0) {
+        const int y = table->rowViewportPosition(anchor);
+        if (y < 0 || y >= height)
+            anchor = -1;
+    }
+    if (anchor < 0)
+        anchor = table->rowAt(0);
+    const int anchorY = anchor >= 0 ? table->rowViewportPosition(anchor) : 0;
     const bool updating = header->updatesEnabled();
     header->setUpdatesEnabled(false);
     bool done = true;
@@ -123,6 +137,14 @@ bool RowMeasure::fitSome(const QDeadlineTimer &deadline, int atLeast)
         }
     }
     header->setUpdatesEnabled(updating);
+    if (anchor >= 0) {
+        const int moved = table->rowViewportPosition(anchor) - anchorY;
+        if (moved != 0) {
+            // The scroll range first, which the view updates only later.
+            QMetaObject::invokeMethod(table, "updateGeometries", Qt::DirectConnection);
+            table->verticalScrollBar()->setValue(table->verticalScrollBar()->value() + moved);
+        }
+    }
     if (done)
         fitting = false;
     return done;
