@@ -196,7 +196,7 @@ class Firefox:
     def available():
         return shutil.which("firefox-esr") or shutil.which("firefox")
 
-    def __init__(self, dark=False):
+    def __init__(self, dark=False, forced=False):
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
             port = probe.getsockname()[1]
@@ -214,6 +214,11 @@ class Firefox:
         if dark:
             # The content's colour scheme as a dark desktop gives it (0 = dark).
             prefs["layout.css.prefers-color-scheme.content-override"] = 0
+        if forced:
+            # The reader's own colours over every page's (Settings, Colours,
+            # "Override the colours specified by the page": Always), which
+            # makes the page's forced-colors media query match.
+            prefs["browser.display.document_color_use"] = 2
         with open(os.path.join(profile, "user.js"), "w") as f:
             for key, value in prefs.items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(key), json.dumps(value)))
@@ -1117,6 +1122,16 @@ def main():
                 browser.get("file://" + written["dates"])
                 contrast = browser.script(FIELD_EDGE_CONTRAST)
                 check(contrast >= 3, "Firefox: the field's edge has %.2f:1 against the page in dark" % contrast)
+            finally:
+                browser.quit()
+            browser = Firefox(forced=True)
+            try:
+                browser.get("file://" + written["dates"])
+                forced = browser.script("return matchMedia('(forced-colors: active)').matches;")
+                contrast = browser.script(FIELD_EDGE_CONTRAST)
+                check(forced and contrast >= 3,
+                      "Firefox: the field's edge has %.2f:1 against the page in forced colours (forced: %r)"
+                      % (contrast, forced))
             finally:
                 browser.quit()
         if Chromium in browsers:
