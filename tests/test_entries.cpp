@@ -1064,7 +1064,7 @@ void TestEntries::slicedJobsTakeTurns()
     QStringList calls;
     int passes = 0;
     auto busy = [&calls, &passes](const QString &name, int slices) {
-        return [&calls, &passes, name, slices, left = slices](const QDeadlineTimer &deadline) mutable {
+        return [&calls, &passes, name, left = slices](const QDeadlineTimer &deadline) mutable {
             calls << u"%1@%2"_s.arg(name).arg(passes);
             while (!deadline.hasExpired()) {
             }
