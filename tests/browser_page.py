@@ -196,7 +196,7 @@ class Firefox:
     def available():
         return shutil.which("firefox-esr") or shutil.which("firefox")
 
-    def __init__(self, dark=False, forced=False):
+    def __init__(self, dark=False, forced=False, headless=True):
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
             port = probe.getsockname()[1]
@@ -223,11 +223,18 @@ class Firefox:
             for key, value in prefs.items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(key), json.dumps(value)))
         binary = shutil.which("firefox-esr") or shutil.which("firefox")
-        env = dict(os.environ, MOZ_HEADLESS="1", MOZ_HEADLESS_WIDTH="1200", MOZ_HEADLESS_HEIGHT="900")
+        env = dict(os.environ, MOZ_HEADLESS_WIDTH="1200", MOZ_HEADLESS_HEIGHT="900")
+        if headless:
+            env["MOZ_HEADLESS"] = "1"
+        else:
+            # On a display, as a screen reader's reader runs it: accessibility
+            # on from the start, as the desktop switches it on for Orca.
+            env["GNOME_ACCESSIBILITY"] = "1"
         # System access lets the test read the accessibility service's tree,
         # what a screen reader gets from this browser.
-        self.process = subprocess.Popen([binary, "--headless", "--marionette", "--no-remote", "-profile", profile,
-                                         "-remote-allow-system-access"],
+        self.process = subprocess.Popen([binary] + (["--headless"] if headless else [])
+                                        + ["--marionette", "--no-remote", "-profile", profile,
+                                           "-remote-allow-system-access"],
                                         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 60
         while True:
