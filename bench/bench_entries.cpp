@@ -58,6 +58,22 @@ Passes passesFor(const QElapsedTimer &since, int milliseconds)
     return passes;
 }
 
+// The step just done, timed from since, then the passes after it for a
+// while: both folded into the worst seen.
+void settleAfter(Passes &worst, const QElapsedTimer &since, int milliseconds)
+{
+    const double step = double(since.nsecsElapsed()) / 1e6;
+    const Passes passes = passesFor(since, milliseconds);
+    worst.longest = std::max({worst.longest, step, passes.longest});
+    worst.settled = std::max({worst.settled, step, passes.settled});
+}
+
+void countPasses(benchmark::State &state, const Passes &worst)
+{
+    state.counters["longest_pass_ms"] = worst.longest;
+    state.counters["settled_ms"] = worst.settled;
+}
+
 void fillEntries(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -180,13 +196,9 @@ void filterKeystrokes(benchmark::State &state)
             since.start();
             field->setText(typed <= word.size() ? word.left(typed) : QString());
             table->viewport()->repaint();
-            const double key = double(since.nsecsElapsed()) / 1e6;
-            const Passes passes = passesFor(since, 150);
-            worst.longest = std::max({worst.longest, key, passes.longest});
-            worst.settled = std::max({worst.settled, key, passes.settled});
+            settleAfter(worst, since, 150);
         }
-        state.counters["longest_pass_ms"] = worst.longest;
-        state.counters["settled_ms"] = worst.settled;
+        countPasses(state, worst);
         state.counters["rows"] = table->model()->rowCount();
     }
 }
@@ -200,8 +212,7 @@ void keyAfterFirstShow(benchmark::State &state)
     auto *entries = window->findChild<QTabWidget *>(QStringLiteral("entriesTabs"));
     auto *field = window->findChild<QLineEdit *>(QStringLiteral("filterField"));
     auto *count = window->findChild<QLabel *>(QStringLiteral("filterCount"));
-    double longest = 0;
-    double settled = 0;
+    Passes worst;
     for (auto _ : state) {
         state.PauseTiming();
         field->clear();
@@ -215,15 +226,11 @@ void keyAfterFirstShow(benchmark::State &state)
         QElapsedTimer since;
         since.start();
         field->setText(QStringLiteral("w"));
-        const double key = double(since.nsecsElapsed()) / 1e6;
-        const Passes passes = passesFor(since, 500);
+        settleAfter(worst, since, 500);
         if (!count->text().contains(QStringLiteral(" of ")))
             qFatal("the filter did not apply");
-        longest = std::max({longest, key, passes.longest});
-        settled = std::max({settled, key, passes.settled});
     }
-    state.counters["longest_pass_ms"] = longest;
-    state.counters["settled_ms"] = settled;
+    countPasses(state, worst);
     field->clear();
 }
 
@@ -247,13 +254,9 @@ void firstShow(benchmark::State &state)
         tabs->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("entriesPage")));
         entries->setCurrentIndex(0);
         static_cast<QTableView *>(entries->currentWidget())->repaint();
-        const double shown = double(since.nsecsElapsed()) / 1e6;
-        const Passes passes = passesFor(since, 500);
-        worst.longest = std::max({worst.longest, shown, passes.longest});
-        worst.settled = std::max({worst.settled, shown, passes.settled});
+        settleAfter(worst, since, 500);
     }
-    state.counters["longest_pass_ms"] = worst.longest;
-    state.counters["settled_ms"] = worst.settled;
+    countPasses(state, worst);
 }
 
 // Sorting the Moods table by its Mood column, down and up, with a filter that
@@ -283,13 +286,9 @@ void filteredSort(benchmark::State &state)
         since.start();
         table->sortByColumn(2, order);
         table->viewport()->repaint();
-        const double sorted = double(since.nsecsElapsed()) / 1e6;
-        const Passes passes = passesFor(since, 150);
-        worst.longest = std::max({worst.longest, sorted, passes.longest});
-        worst.settled = std::max({worst.settled, sorted, passes.settled});
+        settleAfter(worst, since, 150);
     }
-    state.counters["longest_pass_ms"] = worst.longest;
-    state.counters["settled_ms"] = worst.settled;
+    countPasses(state, worst);
     state.counters["shown_share"] = double(shown) / std::max(1, records);
     field->clear();
     table->sortByColumn(0, Qt::DescendingOrder);
