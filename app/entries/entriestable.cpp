@@ -15,11 +15,11 @@ EntriesTable::EntriesTable(QAbstractItemModel *rows, QWidget *parent)
     installEntriesTableAccessibility();
     rows->setParent(this);
     setModel(rows);
-    // After a sort the row header hides each hidden row again, and with its
-    // updates on each of those recomputes where every row starts: with a
-    // filter showing a few rows of a long table that grows with the square
-    // of the rows. Held, it is done once. The header's own handlers were
-    // connected with the model, before these.
+    // After a sort or a change of the filter the row header sizes each row
+    // of a height of its own again, and with its updates on each of those
+    // recomputes where every row starts: in a long table with many tall rows
+    // that grows with the square of the rows. Held, it is done once. The
+    // header's own handlers were connected with the model, before these.
     connect(rows, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] {
         heldHeaderUpdates = verticalHeader()->updatesEnabled();
         verticalHeader()->setUpdatesEnabled(false);

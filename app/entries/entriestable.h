@@ -18,10 +18,12 @@ public:
     explicit EntriesTable(QAbstractItemModel *rows, QWidget *parent = nullptr);
 
     // The model's rows the table shows, in order, and a row's place among
-    // them (-1 for a hidden row); known again after every change of rows.
+    // them (-1 for a row hidden in the view); known again after every change
+    // of rows. The filter leaves records out of the model itself, so that
+    // every row of an entries model is shown.
     [[nodiscard]] const QList<int> &shownRows() const;
     [[nodiscard]] int shownRowOf(int modelRow) const;
-    // Rows were hidden or shown (the filter).
+    // The rows shown changed (the filter).
     void rowsShownChanged();
 
 protected:
