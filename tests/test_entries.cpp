@@ -868,6 +868,21 @@ void TestEntries::filterKeysAndSort()
     QCOMPARE(shownRows(moods, MoodTable::DayColumn).size(), moods->model()->rowCount());
     entries->setCurrentWidget(activities);
     QCOMPARE(shownRows(activities, ActivityTable::ActivityColumn).size(), 5);
+    // A screen reader's cells of rows the filter took away and brought back
+    // say those rows again.
+    auto spoken = [cells] {
+        QStringList names;
+        for (int row = 0; row < cells->rowCount(); ++row)
+            names << cells->cellAt(row, ActivityTable::ActivityColumn)->text(QAccessible::Name);
+        return names;
+    };
+    const QStringList everyActivity = spoken();
+    QCOMPARE(everyActivity.size(), 5);
+    field->setText(u"nap"_s);
+    QVERIFY(slicesDone());
+    QCOMPARE(spoken(), QStringList{u"Nap"_s});
+    field->clear();
+    QCOMPARE(spoken(), everyActivity);
 
     // Sorting by keys: Alt+Up and Alt+Down by the current cell's column; the
     // order is told in the header and the table's description, also after a

@@ -204,9 +204,17 @@ public:
         const qint64 key =
             record.isValid() ? record.toLongLong() * view()->model()->columnCount() + index.column() : -1;
         if (key >= 0) {
-            auto found = cellIds.constFind(key);
-            if (found != cellIds.constEnd())
-                return QAccessible::accessibleInterface(*found);
+            auto found = cellIds.find(key);
+            if (found != cellIds.end()) {
+                auto *kept = static_cast<CellAccessible *>(QAccessible::accessibleInterface(*found));
+                if (kept && kept->modelRow() == index.row())
+                    return kept;
+                // Its record left the rows (the filter) and came back: the
+                // cell it was lost its index, and a new one takes its place.
+                ids.removeOne(*found);
+                QAccessible::deleteAccessibleInterface(*found);
+                cellIds.erase(found);
+            }
         }
         auto *made = new CellAccessible(const_cast<TableAccessible *>(this), index);
         const QAccessible::Id id = QAccessible::registerAccessibleInterface(made);
