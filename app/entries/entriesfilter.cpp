@@ -141,7 +141,7 @@ void EntriesFilter::tablesRebuilt()
 {
     known.clear();
     appliedText.clear();
-    matching = Matching();
+    cancelMatching();
     for (int i = 0; i < tables->count(); ++i) {
         if (auto *table = qobject_cast<QTableView *>(tables->widget(i)))
             watch(table);
@@ -227,7 +227,7 @@ void EntriesFilter::watch(QTableView *table)
         appliedText.remove(table);
         watched.remove(table);
         if (matching.table == table)
-            matching = Matching();
+            cancelMatching();
     });
     table->installEventFilter(this);
 }
@@ -245,8 +245,7 @@ void EntriesFilter::apply()
     auto *table = qobject_cast<QTableView *>(tables->currentWidget());
     auto *entries = table ? qobject_cast<EntriesModel *>(table->model()) : nullptr;
     if (!entries) {
-        matching = Matching();
-        more.stop();
+        cancelMatching();
         count->clear();
         return;
     }
@@ -256,8 +255,7 @@ void EntriesFilter::apply()
         matching.typed = typed; // already under way
         return;
     }
-    matching = Matching();
-    more.stop();
+    cancelMatching();
     const auto applied = appliedText.constFind(table);
     if (applied != appliedText.constEnd() && *applied == needle) {
         // Already filtered by this text (shown again, say): only its count.
@@ -279,6 +277,12 @@ void EntriesFilter::apply()
     const QString before = applied == appliedText.constEnd() ? QString() : *applied;
     matching.narrower = !before.isEmpty() && needle.startsWith(before) && entries->isFiltered();
     more.start();
+}
+
+void EntriesFilter::cancelMatching()
+{
+    matching = Matching();
+    more.stop();
 }
 
 bool EntriesFilter::matchSome(const QDeadlineTimer &deadline)

@@ -79,6 +79,7 @@ private:
         bool narrower = false;
     };
     bool matchSome(const QDeadlineTimer &deadline);
+    void cancelMatching();
     void showCount(QTableView *table, const QString &typed, int found);
 
     QTabWidget *tables;

@@ -19,7 +19,7 @@ int EntriesModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(filtered ? keptRows.size() : rows.size());
+    return int(isFiltered() ? keptRows.size() : rows.size());
 }
 
 int EntriesModel::rowOfRecord(int record) const
@@ -28,7 +28,7 @@ int EntriesModel::rowOfRecord(int record) const
         return -1;
     if (!placesKnown) {
         places.assign(rows.size(), -1);
-        const std::vector<int> &order = filtered ? keptRows : rows;
+        const std::vector<int> &order = isFiltered() ? keptRows : rows;
         for (size_t row = 0; row < order.size(); ++row)
             places[size_t(order[row])] = int(row);
         placesKnown = true;
@@ -148,7 +148,7 @@ void EntriesModel::changeRows(Change change, QAbstractItemModel::LayoutChangeHin
 void EntriesModel::pickShown()
 {
     keptRows.clear();
-    if (!filtered)
+    if (!isFiltered())
         return;
     for (const int record : rows) {
         if (kept[size_t(record)])
@@ -160,11 +160,10 @@ void EntriesModel::showOnly(std::vector<bool> keep)
 {
     if (!keep.empty() && keep.size() != rows.size())
         return;
-    if (keep.empty() && !filtered)
+    if (keep.empty() && !isFiltered())
         return;
     changeRows(
         [this, &keep] {
-            filtered = !keep.empty();
             kept = std::move(keep);
             pickShown();
         },

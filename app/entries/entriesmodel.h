@@ -53,7 +53,7 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // The record a row shows.
-    [[nodiscard]] int record(int row) const { return filtered ? keptRows[size_t(row)] : rows[size_t(row)]; }
+    [[nodiscard]] int record(int row) const { return isFiltered() ? keptRows[size_t(row)] : rows[size_t(row)]; }
     // Every record, shown or not.
     [[nodiscard]] int recordCount() const { return int(rows.size()); }
     // The row that shows a record, or -1 where the filter leaves it out.
@@ -65,7 +65,7 @@ public:
     // of the sort; an empty list shows every record. Kept indexes move with
     // their records; those of records left out become invalid.
     void showOnly(std::vector<bool> keep);
-    [[nodiscard]] bool isFiltered() const { return filtered; }
+    [[nodiscard]] bool isFiltered() const { return !kept.empty(); }
 
     // The number that gives a record's cell its look, where its column has one.
     [[nodiscard]] bool lookOfRecord(int record, int column, qint64 *key) const
@@ -76,7 +76,6 @@ public:
         *key = of(record);
         return true;
     }
-    [[nodiscard]] bool look(int row, int column, qint64 *key) const { return lookOfRecord(record(row), column, key); }
 
 signals:
     // The filter changed which records are rows (after layoutChanged).
@@ -98,9 +97,8 @@ private:
     QList<EntriesColumn> columns;
     // Every record, in the order of the sort.
     std::vector<int> rows;
-    // Where filtered: whether each record is kept, and the kept records in
-    // the order of the sort (the rows).
-    bool filtered = false;
+    // Where filtered (and only there): whether each record is kept, and the
+    // kept records in the order of the sort (the rows).
     std::vector<bool> kept;
     std::vector<int> keptRows;
     // The row of each record, made when asked for after a change of rows.

@@ -109,22 +109,11 @@ bool RowMeasure::restartIfChanged()
 bool RowMeasure::fitSome(const QDeadlineTimer &deadline, int atLeast)
 {
     const int rows = table->model()->rowCount();
+    const int anchor = anchorRow();
+    const int anchorY = anchor >= 0 ? table->rowViewportPosition(anchor) : 0;
     // A section resized with the header's updates on finds where every
     // section starts again, once per row: held, once for the slice.
     QHeaderView *header = table->verticalHeader();
-    // Rows sized above those in view would push them down: the row the
-    // keyboard is on, where it is in view, or else the top row in view,
-    // keeps its place.
-    int anchor = table->currentIndex().isValid() ? table->currentIndex().row() : -1;
-    const int height = table->viewport()->height();
-    if (anchor >= 0) {
-        const int y = table->rowViewportPosition(anchor);
-        if (y < 0 || y >= height)
-            anchor = -1;
-    }
-    if (anchor < 0)
-        anchor = table->rowAt(0);
-    const int anchorY = anchor >= 0 ? table->rowViewportPosition(anchor) : 0;
     const bool updating = header->updatesEnabled();
     header->setUpdatesEnabled(false);
     bool done = true;
@@ -148,6 +137,17 @@ bool RowMeasure::fitSome(const QDeadlineTimer &deadline, int atLeast)
     if (done)
         fitting = false;
     return done;
+}
+
+int RowMeasure::anchorRow() const
+{
+    const QModelIndex current = table->currentIndex();
+    if (current.isValid()) {
+        const int y = table->rowViewportPosition(current.row());
+        if (y >= 0 && y < table->viewport()->height())
+            return current.row();
+    }
+    return table->rowAt(0);
 }
 
 void RowMeasure::rowsChanged()

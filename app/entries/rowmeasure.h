@@ -98,6 +98,11 @@ private:
     [[nodiscard]] int rowOfItem(int item) const; // -1 where not shown
     [[nodiscard]] QVariant itemValue(int item, int column) const;
 
+    // Rows sized above those in view would push them down: the row the
+    // keyboard is on, where it is in view, or else the top row in view,
+    // keeps its place (-1 for none).
+    [[nodiscard]] int anchorRow() const;
+
     RowShape rowShape(int row);
     void widenToWidestCells();
     void fitRow(int row);

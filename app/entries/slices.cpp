@@ -54,7 +54,7 @@ private:
             jobs.pop_front();
             running = job;
             const bool done = job->work(deadline);
-            // The job may have been stopped or destroyed by its own work.
+            // Its work may have stopped it.
             if (running == job) {
                 if (done)
                     job->queued = false;
